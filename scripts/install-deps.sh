@@ -1,0 +1,21 @@
+#!/bin/sh
+# Installs the Debian 12 packages that building Voltsmith needs; with --test also
+# what the test suite needs. Runs apt-get as root, or through sudo.
+set -eu
+
+packages="cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools
+qt6-l10n-tools libgl-dev fonts-dejavu-core"
+if [ "${1:-}" = "--test" ]; then
+    packages="$packages xvfb xauth"
+fi
+
+if [ "$(id -u)" -eq 0 ]; then
+    as_root=""
+else
+    as_root="sudo"
+fi
+
+export DEBIAN_FRONTEND=noninteractive
+$as_root apt-get update -qq
+# shellcheck disable=SC2086
+$as_root apt-get install -y -qq --no-install-recommends $packages

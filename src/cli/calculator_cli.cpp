@@ -1,0 +1,216 @@
+#include "cli/calculator_cli.h"
+
+#include "common/module_catalogue.h"
+#include "common/number_text.h"
+#include "common/quantity_label.h"
+#include "common/sizing_report.h"
+
+#include <QHash>
+
+#include <charconv>
+#include <vector>
+
+namespace {
+
+// One input row of the chosen module and what the user gave for it.
+struct InputRow {
+    bool elementParameter;
+    int row;
+    QString symbol;
+    double value = 0;
+};
+
+QString jsonString(const QString &text)
+{
+    QString out = QStringLiteral("\"");
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case '"': out += QStringLiteral("\\\""); break;
+        case '\\': out += QStringLiteral("\\\\"); break;
+        case '\n': out += QStringLiteral("\\n"); break;
+        case '\r': out += QStringLiteral("\\r"); break;
+        case '\t': out += QStringLiteral("\\t"); break;
+        default:
+            if (c.unicode() < 0x20)
+                out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+            else
+                out += c;
+        }
+    }
+    return out + QLatin1Char('"');
+}
+
+// The shortest decimal form that reads back to the same double, always with '.'.
+QString jsonNumber(double x)
+{
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, x);
+    return QString::fromLatin1(buffer, int(result.ptr - buffer));
+}
+
+std::vector<InputRow> inputRowsOf(int m)
+{
+    std::vector<InputRow> rows;
+    for (int r = 0; r < 8; ++r) {
+        const QString label = ModuleCatalogue.InitialValueLabels[m][r];
+        if (!label.isEmpty())
+            rows.push_back({false, r, QuantityLabelField(label, 1)});
+    }
+    for (int r = 0; r < 8; ++r) {
+        const QString label = ModuleCatalogue.ElementParameterLabels[m][r];
+        if (!label.isEmpty())
+            rows.push_back({true, r, PositionedLabelField(label, 2)});
+    }
+    return rows;
+}
+
+QByteArray usageError(const QString &line)
+{
+    return (QStringLiteral("voltsmith-calc: ") + line + QLatin1Char('\n')).toUtf8();
+}
+
+QByteArray jsonReport(int m, quint8 status, const QString &message)
+{
+    QString json = QStringLiteral("{\"module\": ") + jsonString(ModuleCatalogue.Codes[m])
+                   + QStringLiteral(", \"title\": ") + jsonString(ModuleCatalogue.Titles[m])
+                   + QStringLiteral(", \"status\": ") + QString::number(status)
+                   + QStringLiteral(", \"message\": ") + jsonString(message)
+                   + QStringLiteral(", \"results\": [");
+    bool first = true;
+    for (int r = 0; r < 8; ++r) {
+        const QString label = ModuleCatalogue.CalculatedValueLabels[m][r];
+        if (label.isEmpty())
+            continue;
+        if (!first)
+            json += QStringLiteral(", ");
+        first = false;
+        json += QStringLiteral("{\"symbol\": ") + jsonString(QuantityLabelField(label, 1))
+                + QStringLiteral(", \"unit\": ") + jsonString(QuantityLabelField(label, 2))
+                + QStringLiteral(", \"value\": ")
+                + jsonNumber(GetModuleCalculatedValue(quint8(m), quint8(r))) + QLatin1Char('}');
+    }
+    json += QStringLiteral("]}\n");
+    return json.toUtf8();
+}
+
+QByteArray textReport(int m, const std::vector<InputRow> &inputs)
+{
+    ReportCells cells;
+    for (const InputRow &input : inputs) {
+        (input.elementParameter ? cells.elementParameters : cells.initialValues)
+            << InputCellText(input.value);
+    }
+    for (int r = 0; r < 8; ++r) {
+        if (ModuleCatalogue.CalculatedValueLabels[m][r].isEmpty())
+            continue;
+        const QString shown = FormatValue(GetModuleCalculatedValue(quint8(m), quint8(r))).left(255);
+        cells.calculatedValues << (shown.isEmpty() ? QStringLiteral("0") : shown);
+    }
+    return SizingReportBytes(SizingReportLines(m, DefaultReportHeadings(), cells));
+}
+
+} // namespace
+
+QByteArray CalculatorHelpText()
+{
+    return QByteArrayLiteral(
+        "Usage: voltsmith-calc --list\n"
+        "       voltsmith-calc CODE [SYMBOL=VALUE ...] [--json]\n"
+        "       voltsmith-calc --help\n"
+        "\n"
+        "Sizes one circuit with the calculators of Voltsmith.\n"
+        "\n"
+        "  --list        print every module: its code, a tab, its title\n"
+        "  CODE          the module to use, vs01 to vs11 (see --list)\n"
+        "  SYMBOL=VALUE  an input of that module by its symbol, for example Uout=12 or\n"
+        "                Uz=5,6; a decimal comma or point is accepted; inputs not given\n"
+        "                are 0; a symbol given twice takes the last value\n"
+        "  --json        print a JSON object instead of the sizing report:\n"
+        "                {\"module\", \"title\", \"status\", \"message\", \"results\": [{\"symbol\",\n"
+        "                \"unit\", \"value\"}, ...]}; values are exact (shortest round-trip)\n"
+        "\n"
+        "Without --json the sizing report is printed as the main window saves it, with\n"
+        "CR LF line ends and the decimal separator of your locale.\n"
+        "\n"
+        "Exit status: 0 success; 1 the calculation failed (its message also goes to\n"
+        "standard error); 2 a usage error, an unknown module or symbol, or a bad value.\n"
+        "\n"
+        "Example: voltsmith-calc vs08 Uz=5.6 Izmin=5 Izmax=50 Uinmin=9 Uinmax=12 Ioutmax=20\n");
+}
+
+int RunCalculator(const QStringList &arguments, QByteArray &out, QByteArray &err)
+{
+    if (arguments.isEmpty()) {
+        err += usageError(QStringLiteral("missing module code; try voltsmith-calc --help"));
+        return ExitUsageError;
+    }
+    const QString first = arguments.first();
+    if (first == QLatin1String("--help") || first == QLatin1String("-h")) {
+        out += CalculatorHelpText();
+        return ExitSuccess;
+    }
+    if (first == QLatin1String("--list")) {
+        if (arguments.size() > 1) {
+            err += usageError(QStringLiteral("unexpected argument: ") + arguments[1]);
+            return ExitUsageError;
+        }
+        for (int m = 0; m < ModuleCount; ++m)
+            out += (ModuleCatalogue.Codes[m] + QLatin1Char('\t') + ModuleCatalogue.Titles[m]
+                    + QLatin1Char('\n')).toUtf8();
+        return ExitSuccess;
+    }
+
+    const int m = DispatchNumberOfCode(first);
+    if (m < 0) {
+        err += usageError(QStringLiteral("unknown module: ") + first
+                          + QStringLiteral(" (voltsmith-calc --list shows the codes)"));
+        return ExitUsageError;
+    }
+
+    std::vector<InputRow> inputs = inputRowsOf(m);
+    bool json = false;
+    for (const QString &argument : arguments.mid(1)) {
+        if (argument == QLatin1String("--json")) {
+            json = true;
+            continue;
+        }
+        const int equals = argument.indexOf(QLatin1Char('='));
+        if (equals <= 0) {
+            err += usageError(QStringLiteral("expected SYMBOL=VALUE or --json: ") + argument);
+            return ExitUsageError;
+        }
+        const QString symbol = argument.left(equals);
+        const QString valueText = argument.mid(equals + 1);
+        auto input = std::find_if(inputs.begin(), inputs.end(),
+                                  [&](const InputRow &row) { return row.symbol == symbol; });
+        if (input == inputs.end()) {
+            err += usageError(QStringLiteral("unknown symbol for ") + first + QStringLiteral(": ")
+                              + symbol);
+            return ExitUsageError;
+        }
+        double value = 0;
+        if (!ParseValue(valueText, value)) {
+            err += usageError(QStringLiteral("bad value: ") + argument);
+            return ExitUsageError;
+        }
+        input->value = value;
+    }
+
+    // As the main window sends them: initial values first, then element parameters.
+    for (const InputRow &input : inputs) {
+        if (!input.elementParameter)
+            SetModuleInitialValue(quint8(m), quint8(input.row), input.value);
+    }
+    for (const InputRow &input : inputs) {
+        if (input.elementParameter)
+            SetModuleElementParameter(quint8(m), quint8(input.row), input.value);
+    }
+    const bool success = CalculateModule(quint8(m));
+    const QString message = success ? QString() : LastErrorMessage;
+    const quint8 status = success ? 0 : LastFailureNumber;
+    if (!success)
+        err += (message + QLatin1Char('\n')).toUtf8();
+
+    out += json ? jsonReport(m, status, message) : textReport(m, inputs);
+    return success ? ExitSuccess : ExitCalculationFailed;
+}

@@ -1,0 +1,15 @@
+// voltsmith-calc: the command-line calculator. One module, values given as
+// SYMBOL=VALUE, one calculation through the dispatch, and the sizing report or a
+// JSON object on standard output.
+#pragma once
+
+#include <QByteArray>
+#include <QStringList>
+
+enum CalculatorExit { ExitSuccess = 0, ExitCalculationFailed = 1, ExitUsageError = 2 };
+
+// Runs the calculator on the arguments after the program name. The modules and the
+// catalogue must be initialised. Returns the exit status.
+int RunCalculator(const QStringList &arguments, QByteArray &out, QByteArray &err);
+
+QByteArray CalculatorHelpText();

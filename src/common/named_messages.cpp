@@ -1,0 +1,230 @@
+#include "common/named_messages.h"
+
+#include <QHash>
+#include <QTranslator>
+
+namespace {
+
+// The identifier of an entry is unit + "." + number. In a translation catalogue an
+// entry is found under the unit as context, the English text as source and the
+// number as disambiguation.
+#define VS_MSG(unit, text, number) {unit, text, number}
+
+const std::vector<NamedMessageDefault> kRegistry = {
+    // Main window
+    VS_MSG("frmmain", "Off-line", "message03"),
+    VS_MSG("frmmain", "On-line", "message04"),
+    VS_MSG("frmmain", "New version is available. Please visit Brasswork's homepage!", "message05"),
+    VS_MSG("frmmain", "Save report to file", "message06"),
+    VS_MSG("frmmain", "text files (*.txt)|*.txt| all files (*.*)|*.*|", "message07"),
+    VS_MSG("frmmain", "Write error", "message08"),
+    VS_MSG("frmmain", "File exists, overwrite?", "message09"),
+    VS_MSG("frmmain", "No picture!", "message13"),
+    VS_MSG("frmmain", "Do you want to save your work?", "message14"),
+    VS_MSG("frmmain", "Bad value, fix it", "message15"),
+    VS_MSG("frmmain", "There is not newer version.", "message16"),
+    VS_MSG("frmmain", "Sizing report", "message17"),
+    VS_MSG("frmmain", "Save initial values", "message19"),
+    VS_MSG("frmmain", "values files (*.cav)|*.cav| all files (*.*)|*.*|", "message20"),
+    VS_MSG("frmmain", "Load initial values", "message21"),
+    VS_MSG("frmmain", "This file is not owned by this application!", "message22"),
+    VS_MSG("frmmain", "Saved data is not compatible this module!", "message23"),
+    VS_MSG("frmmain", "Different version application has saved this file!", "message24"),
+    VS_MSG("frmmain", "Read error!", "message25"),
+    VS_MSG("frmmain", "Print report", "message26"),
+    VS_MSG("frmmain", "Print error!", "message27"),
+    VS_MSG("frmmain", "Schematic draw", "message28"),
+    // The attribution after the title line in the report footers; %1 is the family site.
+    VS_MSG("frmmain", "Brasswork series by Orvik, %1", "message29"),
+
+    // Preferences dialog
+    VS_MSG("frmpref", "Select browser application", "message01"),
+    VS_MSG("frmpref", "Select mailer application", "message02"),
+    VS_MSG("frmpref", "all files|*.*", "message04"),
+    VS_MSG("frmpref", "Off-line", "message05"),
+    VS_MSG("frmpref", "On-line", "message06"),
+
+    // Common procedures
+    VS_MSG("untcommonproc", "Cannot read the users's configuration file!", "message01"),
+    VS_MSG("untcommonproc", "Cannot write the user's configuration file!", "message02"),
+    VS_MSG("untcommonproc", "Please check browser application setting!", "message03"),
+    VS_MSG("untcommonproc", "Please check mailer application setting!", "message04"),
+
+    // Calculation modules: title, element-parameter labels, initial-value labels,
+    // calculated-value labels, messages, numbered in that order.
+    VS_MSG("module_01", "Half wave rectifier", "message01"),
+    VS_MSG("module_01", "Uout|V|output voltage", "message02"),
+    VS_MSG("module_01", "Iout|A|output current", "message03"),
+    VS_MSG("module_01", "fin|Hz|freq. of input voltage", "message04"),
+    VS_MSG("module_01", "Us|V|secunder voltage", "message05"),
+    VS_MSG("module_01", "Is|A|secunder current", "message06"),
+    VS_MSG("module_01", "Ur|V|diode reverse voltage", "message07"),
+    VS_MSG("module_01", "If|A|diode forward current", "message08"),
+    VS_MSG("module_01", "Uh|V|humming voltage", "message09"),
+    VS_MSG("module_01", "fh|Hz|humming frequency", "message10"),
+    VS_MSG("module_01", "Calculation error, please check values!", "message11"),
+
+    VS_MSG("module_02", "Full wave rectifier", "message01"),
+    VS_MSG("module_02", "Uout|V|output voltage", "message02"),
+    VS_MSG("module_02", "Iout|A|output current", "message03"),
+    VS_MSG("module_02", "fin|Hz|freq. of input voltage", "message04"),
+    VS_MSG("module_02", "Us|V|secunder voltage", "message05"),
+    VS_MSG("module_02", "Is|A|secunder current", "message06"),
+    VS_MSG("module_02", "Ur|V|diode reverse voltage", "message07"),
+    VS_MSG("module_02", "If|A|diode forward current", "message08"),
+    VS_MSG("module_02", "Uh|V|humming voltage", "message09"),
+    VS_MSG("module_02", "fh|Hz|humming frequency", "message10"),
+    VS_MSG("module_02", "Calculation error, please check values!", "message11"),
+
+    VS_MSG("module_03", "Graetz-bridge rectifier", "message01"),
+    VS_MSG("module_03", "Uout|V|output voltage", "message02"),
+    VS_MSG("module_03", "Iout|A|output current", "message03"),
+    VS_MSG("module_03", "fin|Hz|freq. of input voltage", "message04"),
+    VS_MSG("module_03", "Us|V|secunder voltage", "message05"),
+    VS_MSG("module_03", "Is|A|secunder current", "message06"),
+    VS_MSG("module_03", "Ur|V|diode reverse voltage", "message07"),
+    VS_MSG("module_03", "If|A|diode forward current", "message08"),
+    VS_MSG("module_03", "Uh|V|humming voltage", "message09"),
+    VS_MSG("module_03", "fh|Hz|humming frequency", "message10"),
+    VS_MSG("module_03", "Calculation error, please check values!", "message11"),
+
+    VS_MSG("module_04", "Buffered half wave rectifier", "message01"),
+    VS_MSG("module_04", "Uout|V|output voltage", "message02"),
+    VS_MSG("module_04", "Iout|A|output current", "message03"),
+    VS_MSG("module_04", "fin|Hz|freq. of input voltage", "message04"),
+    VS_MSG("module_04", "Us|V|secunder voltage", "message05"),
+    VS_MSG("module_04", "Is|A|secunder current", "message06"),
+    VS_MSG("module_04", "Ur|V|diode reverse voltage", "message07"),
+    VS_MSG("module_04", "If|A|diode forward current", "message08"),
+    VS_MSG("module_04", "Uh|V|humming voltage", "message09"),
+    VS_MSG("module_04", "fh|Hz|humming frequency", "message10"),
+    VS_MSG("module_04", "C|uF|buffer capacitor", "message11"),
+    VS_MSG("module_04", "Uc|V|voltage of buffer capacitor", "message12"),
+    VS_MSG("module_04", "Calculation error, please check values!", "message13"),
+
+    VS_MSG("module_05", "Buffered full wave rectifier", "message01"),
+    VS_MSG("module_05", "Uout|V|output voltage", "message02"),
+    VS_MSG("module_05", "Iout|A|output current", "message03"),
+    VS_MSG("module_05", "fin|Hz|freq. of input voltage", "message04"),
+    VS_MSG("module_05", "Us|V|secunder voltage", "message05"),
+    VS_MSG("module_05", "Is|A|secunder current", "message06"),
+    VS_MSG("module_05", "Ur|V|diode reverse voltage", "message07"),
+    VS_MSG("module_05", "If|A|diode forward current", "message08"),
+    VS_MSG("module_05", "Uh|V|humming voltage", "message09"),
+    VS_MSG("module_05", "fh|Hz|humming frequency", "message10"),
+    VS_MSG("module_05", "C|uF|buffer capacitor", "message11"),
+    VS_MSG("module_05", "Uc|V|voltage of buffer capacitor", "message12"),
+    VS_MSG("module_05", "Calculation error, please check values!", "message13"),
+
+    VS_MSG("module_06", "Buffered Graetz-bridge rectifier", "message01"),
+    VS_MSG("module_06", "Uout|V|output voltage", "message02"),
+    VS_MSG("module_06", "Iout|A|output current", "message03"),
+    VS_MSG("module_06", "fin|Hz|freq. of input voltage", "message04"),
+    VS_MSG("module_06", "Us|V|secunder voltage", "message05"),
+    VS_MSG("module_06", "Is|A|secunder current", "message06"),
+    VS_MSG("module_06", "Ur|V|diode reverse voltage", "message07"),
+    VS_MSG("module_06", "If|A|diode forward current", "message08"),
+    VS_MSG("module_06", "Uh|V|humming voltage", "message09"),
+    VS_MSG("module_06", "fh|Hz|humming frequency", "message10"),
+    VS_MSG("module_06", "C|uF|buffer capacitor", "message11"),
+    VS_MSG("module_06", "Uc|V|voltage of buffer capacitor", "message12"),
+    VS_MSG("module_06", "Calculation error, please check values!", "message13"),
+
+    VS_MSG("module_07", "Capacitive divider for serial heater circuit (AC 50Hz)", "message01"),
+    VS_MSG("module_07", "Uin|V|input AC voltage", "message02"),
+    VS_MSG("module_07", "Uh|V|full heater voltage", "message03"),
+    VS_MSG("module_07", "Ih|A|heater current", "message04"),
+    VS_MSG("module_07", "C|uF|serial capacitor", "message05"),
+    VS_MSG("module_07", "Calculation error, please check values!", "message06"),
+
+    VS_MSG("module_08", "Voltage regulator with Zener-diode", "message01"),
+    VS_MSG("module_08", "D1|Uz|V|Zener voltage", "message02"),
+    VS_MSG("module_08", "D1|Izmin|mA|minimal Zener current", "message03"),
+    VS_MSG("module_08", "D1|Izmax|mA|maximal Zener current", "message04"),
+    VS_MSG("module_08", "Uinmin|V|minimal input voltage", "message05"),
+    VS_MSG("module_08", "Uinmax|V|maximal input voltage", "message06"),
+    VS_MSG("module_08", "Ioutmin|mA|minimal output current", "message07"),
+    VS_MSG("module_08", "Ioutmax|mA|maximal output current", "message08"),
+    VS_MSG("module_08", "Rbmin|kΩ|minimal ballast resistor", "message09"),
+    VS_MSG("module_08", "Rbmax|kΩ|maximal ballast resistor", "message10"),
+    VS_MSG("module_08", "Calculation error, please check values!", "message11"),
+
+    VS_MSG("module_09", "Voltage regulator with gas filled voltage stabiliser tube", "message01"),
+    VS_MSG("module_09", "V1|Ui|V|ignition voltage", "message02"),
+    VS_MSG("module_09", "V1|Uamin|V|minimal anode voltage", "message03"),
+    VS_MSG("module_09", "V1|Uamax|V|maximal anode voltage", "message04"),
+    VS_MSG("module_09", "V1|Iamin|mA|minimal anode current", "message05"),
+    VS_MSG("module_09", "V1|Iamax|mA|maximal anode current", "message06"),
+    VS_MSG("module_09", "Uinmin|V|minimal input voltage", "message07"),
+    VS_MSG("module_09", "Uinmax|V|maximal input voltage", "message08"),
+    VS_MSG("module_09", "Uout|V|output voltage", "message09"),
+    VS_MSG("module_09", "Iout|mA|output current", "message10"),
+    VS_MSG("module_09", "Rbmin|kΩ|minimal ballast resistor", "message11"),
+    VS_MSG("module_09", "Rbmax|kΩ|maximal ballast resistor", "message12"),
+    VS_MSG("module_09", "Calculation error, please check values!", "message13"),
+    VS_MSG("module_09", "Increase the input voltage!", "message14"),
+
+    VS_MSG("module_10", "Voltage regulator with LM117/LM317/LM237/LM337 integrated circuit", "message01"),
+    VS_MSG("module_10", "R1|Ω|resistor, typically 240 Ω", "message02"),
+    VS_MSG("module_10", "R2|Ω|resistor", "message03"),
+    VS_MSG("module_10", "Uout|V|output voltage", "message04"),
+    VS_MSG("module_10", "Calculation error, please check values!", "message05"),
+
+    VS_MSG("module_11", "Current regulator with LM117/LM317/LM237/LM337 integrated circuit", "message01"),
+    VS_MSG("module_11", "Iout|mA|maximal output current", "message02"),
+    VS_MSG("module_11", "R|Ω|resistor", "message03"),
+    VS_MSG("module_11", "Calculation error, please check values!", "message04"),
+    VS_MSG("module_11", "R must not be less than 0.8 Ω!", "message05"),
+    VS_MSG("module_11", "R must not be more than 120 Ω!", "message06"),
+};
+
+#undef VS_MSG
+
+QString identifierOf(const NamedMessageDefault &entry)
+{
+    return QLatin1String(entry.unit) + QLatin1Char('.') + QLatin1String(entry.number);
+}
+
+QHash<QString, QString> &currentTexts()
+{
+    static QHash<QString, QString> texts = [] {
+        QHash<QString, QString> defaults;
+        for (const NamedMessageDefault &entry : kRegistry)
+            defaults.insert(identifierOf(entry), QString::fromUtf8(entry.text));
+        return defaults;
+    }();
+    return texts;
+}
+
+} // namespace
+
+const std::vector<NamedMessageDefault> &NamedMessageRegistry()
+{
+    return kRegistry;
+}
+
+QString NamedMessage(const QString &id)
+{
+    return currentTexts().value(id);
+}
+
+int ApplyMessageCatalogue(const QTranslator &catalogue)
+{
+    int replaced = 0;
+    QHash<QString, QString> &texts = currentTexts();
+    for (const NamedMessageDefault &entry : kRegistry) {
+        const QString translation = catalogue.translate(entry.unit, entry.text, entry.number);
+        if (!translation.isEmpty()) {
+            texts.insert(identifierOf(entry), translation);
+            ++replaced;
+        }
+    }
+    return replaced;
+}
+
+void RestoreDefaultMessages()
+{
+    QHash<QString, QString> &texts = currentTexts();
+    for (const NamedMessageDefault &entry : kRegistry)
+        texts.insert(identifierOf(entry), QString::fromUtf8(entry.text));
+}

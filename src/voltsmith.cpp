@@ -1,0 +1,34 @@
+// Voltsmith entry point. The console switches are answered before any application
+// object exists, so "-h" and "-v" need no display and touch no file.
+#include "common/command_line.h"
+#include "common/message_catalogue.h"
+#include "common/module_catalogue.h"
+#include "forms/desktop.h"
+
+#include <cstdio>
+
+int main(int argc, char *argv[])
+{
+    // The user's catalogue first, then every module takes its (translated) texts.
+    InstallUserMessageCatalogue();
+    InitializeModules();
+
+    switch (ExamineFirstArgument(argc, argv)) {
+    case ConsoleSwitch::Help: {
+        const QByteArray text = UsageText();
+        std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
+        return 0;
+    }
+    case ConsoleSwitch::Version: {
+        const QByteArray text = VersionText();
+        std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
+        return 0;
+    }
+    case ConsoleSwitch::None:
+        break;
+    }
+
+    const int status = RunDesktop(argc, argv);
+    FinalizeModules();
+    return status;
+}

@@ -1,10 +1,23 @@
 #include "forms/desktop.h"
 
-#include <cstdio>
+#include "common/message_catalogue.h"
+#include "common/number_text.h"
+#include "forms/dialog_seam.h"
+#include "forms/frmmain.h"
 
-int RunDesktop(int, char *[])
+#include <QApplication>
+
+int RunDesktop(int argc, char *argv[])
 {
-    // The main window is not built yet; say so rather than start an empty program.
-    std::fputs("voltsmith: the main window is not part of this build yet\n", stderr);
-    return 1;
+    SetApplicationTitle(QStringLiteral("Voltsmith"));
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("voltsmith"));
+    // The catalogue was read before the application existed; now it can also
+    // translate the windows.
+    InstallUserMessageCatalogue();
+    DetectDecimalSeparator();
+
+    TForm1 Form1;
+    Form1.show();
+    return app.exec();
 }

@@ -1,0 +1,51 @@
+// Every message box, question and file or print dialog of the program goes through
+// this interface. The window owns one; the real one shows Qt dialogs, a test
+// installs one that records what was asked and answers from a script.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QPrinter;
+class QWidget;
+
+struct FileDialogSetup {
+    QString title;
+    QString folder;         // where the dialog starts
+    QStringList filters;    // "text files (*.txt)" …; the first is selected
+    QString proposedName;   // file name offered for saving
+};
+
+class DialogSeam {
+public:
+    virtual ~DialogSeam() = default;
+
+    // A message box with an OK button.
+    virtual void showMessage(QWidget *parent, const QString &text) = 0;
+    // An error box with an OK button.
+    virtual void showError(QWidget *parent, const QString &text) = 0;
+    // A confirmation box with Yes and No; true for Yes.
+    virtual bool askYesNo(QWidget *parent, const QString &question) = 0;
+    // The chosen path, or an empty text when the user cancelled. The caller makes
+    // its own "File exists, overwrite?" check.
+    virtual QString askSaveFileName(QWidget *parent, const FileDialogSetup &setup) = 0;
+    virtual QString askOpenFileName(QWidget *parent, const FileDialogSetup &setup) = 0;
+    // The print dialog for `printer`; false when the user cancelled.
+    virtual bool askPrintSetup(QWidget *parent, QPrinter &printer, const QString &title) = 0;
+};
+
+// The seam that shows real dialogs.
+class QtDialogSeam : public DialogSeam {
+public:
+    void showMessage(QWidget *parent, const QString &text) override;
+    void showError(QWidget *parent, const QString &text) override;
+    bool askYesNo(QWidget *parent, const QString &question) override;
+    QString askSaveFileName(QWidget *parent, const FileDialogSetup &setup) override;
+    QString askOpenFileName(QWidget *parent, const FileDialogSetup &setup) override;
+    bool askPrintSetup(QWidget *parent, QPrinter &printer, const QString &title) override;
+};
+
+// The application title ("Voltsmith", then the About box's title line), which
+// message boxes carry as their caption.
+QString ApplicationTitle();
+void SetApplicationTitle(const QString &title);

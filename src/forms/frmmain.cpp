@@ -1,0 +1,455 @@
+#include "forms/frmmain.h"
+
+#include "ui_frmmain.h"
+
+#include "common/file_filter.h"
+#include "common/module_catalogue.h"
+#include "common/named_messages.h"
+#include "common/number_text.h"
+#include "common/program_info.h"
+#include "common/quantity_label.h"
+#include "common/sizing_report.h"
+#include "common/user_settings.h"
+#include "common/whole_file.h"
+#include "forms/dialog_seam.h"
+#include "forms/value_grid.h"
+
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QSignalBlocker>
+#include <QStatusBar>
+
+namespace {
+
+// Rows 0 to 7 of a module are shown; row 0 of a grid is its title row.
+constexpr int kShownRows = 8;
+constexpr int kMaxCellText = 255;
+
+// "Value" widths in pixels when the description column is shown.
+constexpr int kValueWidth = 100;
+constexpr int kElementValueWidth = 64;
+constexpr int kPositionWidth = 32;
+
+QString message(const char *id)
+{
+    return NamedMessage(QLatin1String(id));
+}
+
+QString panelText(const QString &text)
+{
+    return text.isEmpty() ? QString() : QLatin1Char(' ') + text;
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget *parent)
+    : QMainWindow(parent)
+    , ui(std::make_unique<Ui::TForm1>())
+    , m_dialogs(std::make_unique<QtDialogSeam>())
+    , m_commandLine(QCoreApplication::arguments())
+{
+    ui->setupUi(this);
+    setUpStatusBar();
+    setUpGrids();
+    connectHandlers();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::setCommandLine(const QStringList &arguments)
+{
+    m_commandLine = arguments;
+}
+
+void TForm1::setDialogSeam(std::unique_ptr<DialogSeam> dialogs)
+{
+    m_dialogs = std::move(dialogs);
+}
+
+DialogSeam &TForm1::dialogs()
+{
+    return *m_dialogs;
+}
+
+void TForm1::setUpStatusBar()
+{
+    // Three panels, each as wide as its longest text so that nothing is cut off.
+    auto addPanel = [this](const QString &name, const QStringList &texts) {
+        auto *panel = new QLabel(this);
+        panel->setObjectName(name);
+        int width = 0;
+        for (const QString &text : texts)
+            width = qMax(width, panel->fontMetrics().horizontalAdvance(panelText(text)));
+        panel->setMinimumWidth(width + 12);
+        ui->StatusBar1->addWidget(panel);
+        return panel;
+    };
+    m_modePanel = addPanel(QStringLiteral("ModePanel"),
+                           {message("frmmain.message03"), message("frmmain.message04"),
+                            message("frmpref.message05"), message("frmpref.message06")});
+    m_markerPanel = addPanel(QStringLiteral("MarkerPanel"), {QStringLiteral("*"), message("frmmain.message13")});
+    m_noticePanel = addPanel(QStringLiteral("NoticePanel"), {message("frmmain.message05")});
+}
+
+void TForm1::setUpGrids()
+{
+    const QString name = QCoreApplication::translate("TForm1", "Name [unit]");
+    const QString value = QCoreApplication::translate("TForm1", "Value");
+    const QString description = QCoreApplication::translate("TForm1", "Description");
+    const QString position = QCoreApplication::translate("TForm1", "Pos.");
+
+    auto setUp = [](ValueGrid *grid, const QStringList &titles, int editableColumn) {
+        grid->setColumnCount(int(titles.size()));
+        grid->setEditableColumn(editableColumn);
+        grid->setRowCountKeepingTitle(1);
+        for (int column = 0; column < titles.size(); ++column)
+            grid->setCellText(column, 0, titles[column]);
+    };
+    setUp(ui->StringGrid1, {name, value, description}, 1);
+    setUp(ui->StringGrid2, {name, value, description}, -1);
+    setUp(ui->StringGrid3, {position, name, value, description}, 2);
+    ui->StringGrid3->setColumnWidth(0, kPositionWidth);
+}
+
+void TForm1::connectHandlers()
+{
+    connect(ui->ComboBox1, &QComboBox::currentIndexChanged, this, [this] { SelectModule(); });
+    connect(ui->CheckBox1, &QCheckBox::toggled, this, [this] { CheckBox1Change(); });
+    connect(ui->CheckBox2, &QCheckBox::toggled, this, [this] { CheckBox2Change(); });
+    connect(ui->CheckBox3, &QCheckBox::toggled, this, [this] { CheckBox3Change(); });
+    connect(ui->StringGrid1, &ValueGrid::editingDone, this, [this] { StringGrid1EditingDone(); });
+    connect(ui->StringGrid3, &ValueGrid::editingDone, this, [this] { StringGrid1EditingDone(); });
+    // A grid's width is only known once it is shown (the second tab is hidden at
+    // start), so the columns are fitted again whenever a grid changes size.
+    connect(ui->StringGrid1, &ValueGrid::resized, this,
+            [this] { applyHintLayout(ui->StringGrid1, ui->CheckBox2->isChecked(), 1, kValueWidth); });
+    connect(ui->StringGrid2, &ValueGrid::resized, this,
+            [this] { applyHintLayout(ui->StringGrid2, ui->CheckBox1->isChecked(), 1, kValueWidth); });
+    connect(ui->StringGrid3, &ValueGrid::resized, this,
+            [this] { applyHintLayout(ui->StringGrid3, ui->CheckBox3->isChecked(), 2, kElementValueWidth); });
+    connect(ui->Button1, &QPushButton::clicked, this, [this] { MenuItem41Click(); });
+    connect(ui->MenuItem41, &QAction::triggered, this, [this] { MenuItem41Click(); });
+    connect(ui->Button3, &QPushButton::clicked, this, [this] { MenuItem40Click(); });
+    connect(ui->MenuItem40, &QAction::triggered, this, [this] { MenuItem40Click(); });
+    connect(ui->MenuItem9, &QAction::triggered, this, [this] { MenuItem9Click(); });
+    connect(ui->MenuItem14, &QAction::triggered, this, [this] { SaveReportToFile(); });
+    connect(ui->MenuItem19, &QAction::triggered, this, [this] { MenuItem19Click(); });
+}
+
+void TForm1::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (!m_started) {
+        m_started = true;
+        FormShow();
+    }
+}
+
+void TForm1::FormShow()
+{
+    PrepareUserFolders();
+    DetectLanguageCode();
+    DetectProgramFolder();
+    if (LoadUserSettings() == SettingsResult::ReadFailed)
+        m_dialogs->showMessage(this, message("untcommonproc.message01"));
+
+    SetApplicationTitle(ProgramTitleLine());
+
+    const QString first = m_commandLine.value(1);
+    if (first == QLatin1String("-o") || first == QLatin1String("--offline"))
+        UserSettings.OffLineMode = true;
+
+    m_modePanel->setText(panelText(message(UserSettings.OffLineMode ? "frmmain.message03" : "frmmain.message04")));
+    for (QAction *online : {ui->MenuItem15, ui->MenuItem33, ui->MenuItem35->menuAction()})
+        online->setEnabled(!UserSettings.OffLineMode);
+
+    // Setting a box that changes runs its handler, which stores the value back.
+    ui->CheckBox2->setChecked(UserSettings.ShowDescription1);
+    ui->CheckBox1->setChecked(UserSettings.ShowDescription2);
+    ui->CheckBox3->setChecked(UserSettings.ShowDescription3);
+
+    if (!UserSettings.OffLineMode)
+        startVersionCheck();
+
+    LoadModuleCatalogue();
+    fillModuleList();
+    SelectModule();
+
+    TakeValuesSnapshot();
+    UpdateWorkModified();
+    ui->Image1->setFocus();
+}
+
+void TForm1::startVersionCheck()
+{
+    // The on-line check for a newer version starts here; its answer goes into the
+    // notice panel.
+}
+
+void TForm1::fillModuleList()
+{
+    QStringList titles;
+    for (const QString &title : ModuleCatalogue.Titles) {
+        if (!title.isEmpty())
+            titles << title;
+    }
+    titles.sort(Qt::CaseInsensitive);
+    // Filling the list is not a selection; the start-up sequence selects after it.
+    const QSignalBlocker quiet(ui->ComboBox1);
+    ui->ComboBox1->clear();
+    ui->ComboBox1->addItems(titles);
+    ui->ComboBox1->setCurrentIndex(0);
+}
+
+void TForm1::SelectModule()
+{
+    if (m_workModified) {
+        askToSaveWork();
+    }
+    m_workModified = false;
+
+    const QString selected = ui->ComboBox1->currentText();
+    for (int m = 0; m < CatalogueModuleSlots; ++m) {
+        if (ModuleCatalogue.Titles[m] == selected) {
+            m_activeModule = quint8(m);
+            break;
+        }
+    }
+
+    const QString picture = ProgramFolder + QStringLiteral("figures/module_%1.png")
+                                                .arg(m_activeModule + 1, 2, 10, QLatin1Char('0'));
+    if (ui->Image1->loadPicture(picture)) {
+        if (m_markerPanel->text() == panelText(message("frmmain.message13")))
+            m_markerPanel->clear();
+    } else {
+        m_markerPanel->setText(panelText(message("frmmain.message13")));
+    }
+
+    fillGrid(ui->StringGrid1, false);
+    CheckBox2Change();
+    fillGrid(ui->StringGrid2, false);
+    CheckBox1Change();
+    fillGrid(ui->StringGrid3, true);
+    CheckBox3Change();
+    CheckBox1Change();
+
+    // A new module starts with nothing unsaved: its grids become the snapshot and
+    // the unsaved-work mark goes (a " No picture!" notice stays).
+    TakeValuesSnapshot();
+    if (m_markerPanel->text() == QStringLiteral(" *"))
+        m_markerPanel->clear();
+}
+
+void TForm1::fillGrid(ValueGrid *grid, bool positioned)
+{
+    const auto &labels = grid == ui->StringGrid1   ? ModuleCatalogue.InitialValueLabels
+                         : grid == ui->StringGrid2 ? ModuleCatalogue.CalculatedValueLabels
+                                                   : ModuleCatalogue.ElementParameterLabels;
+    QList<QStringList> rows;
+    for (int r = 0; r < kShownRows; ++r) {
+        const QString label = labels[m_activeModule][r];
+        if (label.isEmpty())
+            continue;
+        if (positioned)
+            rows << QStringList{PositionedLabelField(label, 1), PositionedLabelField(label, 5),
+                                QStringLiteral("0"), PositionedLabelField(label, 4)};
+        else
+            rows << QStringList{QuantityLabelField(label, 4), QStringLiteral("0"),
+                                QuantityLabelField(label, 3)};
+    }
+    grid->setRowCountKeepingTitle(1 + int(rows.size()));
+    for (int k = 0; k < rows.size(); ++k) {
+        for (int column = 0; column < rows[k].size(); ++column)
+            grid->setCellText(column, k + 1, rows[k][column]);
+    }
+    grid->resizeColumnsToContents();
+}
+
+void TForm1::applyHintLayout(ValueGrid *grid, bool ticked, int valueColumn, int valueWidth)
+{
+    const int total = grid->usableWidth();
+    int before = 0;
+    for (int column = 0; column < valueColumn; ++column)
+        before += grid->columnWidth(column);
+    const int description = valueColumn + 1;
+    if (ticked) {
+        grid->setColumnHidden(description, false);
+        grid->setColumnWidth(valueColumn, valueWidth);
+        grid->setColumnWidth(description, qMax(0, total - before - valueWidth));
+    } else {
+        grid->setColumnWidth(description, 0);
+        grid->setColumnHidden(description, true);
+        grid->setColumnWidth(valueColumn, qMax(0, total - before));
+    }
+}
+
+void TForm1::CheckBox1Change()
+{
+    UserSettings.ShowDescription2 = ui->CheckBox1->isChecked();
+    applyHintLayout(ui->StringGrid2, ui->CheckBox1->isChecked(), 1, kValueWidth);
+}
+
+void TForm1::CheckBox2Change()
+{
+    UserSettings.ShowDescription1 = ui->CheckBox2->isChecked();
+    applyHintLayout(ui->StringGrid1, ui->CheckBox2->isChecked(), 1, kValueWidth);
+}
+
+void TForm1::CheckBox3Change()
+{
+    UserSettings.ShowDescription3 = ui->CheckBox3->isChecked();
+    applyHintLayout(ui->StringGrid3, ui->CheckBox3->isChecked(), 2, kElementValueWidth);
+}
+
+void TForm1::StringGrid1EditingDone()
+{
+    UpdateWorkModified();
+}
+
+void TForm1::MenuItem41Click()
+{
+    ui->StringGrid1->commitOpenEditor();
+    ui->StringGrid3->commitOpenEditor();
+
+    // Reads one input grid into the module; false when a bad value ended the command.
+    auto sendInputs = [this](ValueGrid *grid, int column, bool elements) {
+        for (int k = 1; k < grid->rowCount(); ++k) {
+            double value = 0;
+            const bool valid = ParseValue(grid->cellText(column, k), value);
+            grid->setCellText(column, k, InputCellText(value));
+            if (!valid) {
+                const QString name =
+                    elements ? PositionedLabelField(ModuleCatalogue.ElementParameterLabels[m_activeModule][k - 1], 1)
+                             : QuantityLabelField(ModuleCatalogue.InitialValueLabels[m_activeModule][k - 1], 1);
+                m_dialogs->showMessage(this, message("frmmain.message15") + QStringLiteral(": ") + name);
+                grid->setCellText(column, k, QStringLiteral("0"));
+                return false;
+            }
+            if (elements)
+                SetModuleElementParameter(m_activeModule, quint8(k - 1), value);
+            else
+                SetModuleInitialValue(m_activeModule, quint8(k - 1), value);
+        }
+        return true;
+    };
+    if (!sendInputs(ui->StringGrid1, 1, false) || !sendInputs(ui->StringGrid3, 2, true))
+        return;
+
+    if (!CalculateModule(m_activeModule))
+        m_dialogs->showMessage(this, LastErrorMessage);
+
+    for (int k = 1; k <= kShownRows && k < ui->StringGrid2->rowCount(); ++k) {
+        const QString text = FormatValue(GetModuleCalculatedValue(m_activeModule, quint8(k - 1))).left(kMaxCellText);
+        ui->StringGrid2->setCellText(1, k, text.isEmpty() ? QStringLiteral("0") : text);
+    }
+}
+
+void TForm1::MenuItem40Click()
+{
+    if (m_workModified)
+        askToSaveWork();
+    for (quint8 row = 0; row < kShownRows; ++row)
+        SetModuleInitialValue(m_activeModule, row, 0);
+    for (quint8 row = 0; row < kShownRows; ++row)
+        SetModuleElementParameter(m_activeModule, row, 0);
+    ui->StringGrid1->commitOpenEditor();
+    ui->StringGrid3->commitOpenEditor();
+    for (auto [grid, column] : {std::pair{ui->StringGrid1, 1}, {ui->StringGrid2, 1}, {ui->StringGrid3, 2}}) {
+        for (int k = 1; k < grid->rowCount(); ++k)
+            grid->setCellText(column, k, QStringLiteral("0"));
+    }
+    TakeValuesSnapshot();
+    UpdateWorkModified();
+}
+
+void TForm1::MenuItem9Click()
+{
+    close();
+}
+
+void TForm1::MenuItem19Click()
+{
+    if (SaveUserSettings() == SettingsResult::WriteFailed)
+        m_dialogs->showMessage(this, message("untcommonproc.message02"));
+}
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    if (m_workModified)
+        askToSaveWork();
+    // Closing is never refused.
+    event->accept();
+}
+
+void TForm1::askToSaveWork()
+{
+    if (m_dialogs->askYesNo(this, message("frmmain.message14")))
+        SaveReportToFile();
+}
+
+QString TForm1::valuesText() const
+{
+    QString text;
+    for (int k = 1; k < ui->StringGrid1->rowCount(); ++k)
+        text += ui->StringGrid1->cellText(1, k);
+    for (int k = 1; k < ui->StringGrid3->rowCount(); ++k)
+        text += ui->StringGrid3->cellText(2, k);
+    return text;
+}
+
+void TForm1::TakeValuesSnapshot()
+{
+    m_valuesSnapshot = valuesText();
+}
+
+void TForm1::UpdateWorkModified()
+{
+    m_workModified = valuesText() != m_valuesSnapshot;
+    m_markerPanel->setText(m_workModified ? QStringLiteral(" *") : QString());
+}
+
+QString TForm1::reportHeading(QWidget *control) const
+{
+    QString text;
+    if (control == ui->TabSheet2)
+        text = ui->PageControl1->tabText(ui->PageControl1->indexOf(ui->TabSheet2));
+    else if (auto *label = qobject_cast<QLabel *>(control))
+        text = label->text();
+    return text.remove(QLatin1Char('&'));
+}
+
+bool TForm1::SaveReportToFile()
+{
+    FileDialogSetup setup;
+    setup.title = message("frmmain.message06");
+    setup.folder = DocumentFolder;
+    setup.filters = DialogFilters(message("frmmain.message07"));
+    setup.proposedName = QStringLiteral("result.txt");
+    const QString path = m_dialogs->askSaveFileName(this, setup);
+    if (path.isEmpty())
+        return false;
+    if (QFileInfo::exists(path) && !m_dialogs->askYesNo(this, message("frmmain.message09")))
+        return false;
+
+    auto cells = [](ValueGrid *grid, int column) {
+        QStringList texts;
+        for (int k = 1; k < grid->rowCount(); ++k)
+            texts << grid->cellText(column, k);
+        return texts;
+    };
+    const ReportHeadings headings{reportHeading(ui->TabSheet2), reportHeading(ui->Label3),
+                                  reportHeading(ui->Label2)};
+    const ReportCells values{cells(ui->StringGrid3, 2), cells(ui->StringGrid1, 1), cells(ui->StringGrid2, 1)};
+    const QStringList lines = SizingReportLines(m_activeModule, headings, values);
+    ui->Memo1->setPlainText(lines.join(QLatin1Char('\n')));
+
+    if (!WriteWholeFile(path, SizingReportBytes(lines))) {
+        m_dialogs->showError(this, message("frmmain.message08"));
+        return false;
+    }
+    TakeValuesSnapshot();
+    UpdateWorkModified();
+    return true;
+}

@@ -1,0 +1,80 @@
+// The main window: the module list, the three value grids, the schematic, the
+// Calculate and Reset commands, the unsaved-work marker and the window's life from
+// its first showing to closing. It turns widget state into calls of the program's
+// services and their results back into widget state.
+#pragma once
+
+#include <QMainWindow>
+#include <QStringList>
+
+#include <memory>
+
+class DialogSeam;
+class QLabel;
+class ValueGrid;
+
+namespace Ui {
+class TForm1;
+}
+
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    // The arguments the program was started with (the first one may be "-o").
+    void setCommandLine(const QStringList &arguments);
+    void setDialogSeam(std::unique_ptr<DialogSeam> dialogs);
+    DialogSeam &dialogs();
+
+    quint8 activeModule() const { return m_activeModule; }
+    bool workModified() const { return m_workModified; }
+
+    // Handlers named after their controls and events.
+    void FormShow();
+    void SelectModule();  // ComboBox1Change
+    void CheckBox1Change();
+    void CheckBox2Change();
+    void CheckBox3Change();
+    void StringGrid1EditingDone();
+    void MenuItem41Click();  // Calculate!
+    void MenuItem40Click();  // Reset data
+    void MenuItem9Click();   // Quit
+    void MenuItem19Click();  // Save settings
+
+    // Saves the sizing report through the save dialog; true when it was written.
+    bool SaveReportToFile();
+
+    void TakeValuesSnapshot();
+    void UpdateWorkModified();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;  // FormCloseQuery
+
+private:
+    void setUpStatusBar();
+    void setUpGrids();
+    void connectHandlers();
+    void fillModuleList();
+    void fillGrid(ValueGrid *grid, bool positioned);
+    void applyHintLayout(ValueGrid *grid, bool ticked, int valueColumn, int valueWidth);
+    void askToSaveWork();
+    QString valuesText() const;
+    QString reportHeading(QWidget *control) const;
+    void startVersionCheck();
+
+    std::unique_ptr<Ui::TForm1> ui;
+    std::unique_ptr<DialogSeam> m_dialogs;
+    QLabel *m_modePanel = nullptr;
+    QLabel *m_markerPanel = nullptr;
+    QLabel *m_noticePanel = nullptr;
+    QStringList m_commandLine;
+    bool m_started = false;
+
+    quint8 m_activeModule = 0;   // dispatch number of the module shown
+    bool m_workModified = false;
+    QString m_valuesSnapshot;
+};

@@ -1,0 +1,96 @@
+// render_figure: build-time helper that rasterises one circuit diagram.
+//
+//   render_figure INPUT.svg OUTPUT.png WIDTH
+//
+// The SVG is rendered WIDTH pixels wide (height follows the viewBox aspect
+// ratio) onto a white, antialiased image and written as PNG. Any parser
+// warning from the SVG module is treated as an error, so a diagram that uses
+// something QSvgRenderer cannot draw fails the build instead of silently
+// producing an incomplete picture.
+
+#include <QByteArray>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+#include <QSvgRenderer>
+#include <QtGlobal>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+QStringList g_svgWarnings;
+QtMessageHandler g_previousHandler = nullptr;
+
+void messageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    const bool fromSvg = context.category != nullptr && std::strncmp(context.category, "qt.svg", 6) == 0;
+    if (fromSvg && type != QtDebugMsg && type != QtInfoMsg)
+        g_svgWarnings.append(message);
+    if (g_previousHandler != nullptr)
+        g_previousHandler(type, context, message);
+}
+
+int fail(const QString &message)
+{
+    std::fprintf(stderr, "render_figure: %s\n", qPrintable(message));
+    return 1;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: render_figure INPUT.svg OUTPUT.png WIDTH\n");
+        return 2;
+    }
+
+    // Text needs a QGuiApplication for font access; without a display the
+    // offscreen platform plugin is enough. An explicit choice wins.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+
+    const QString input = QString::fromLocal8Bit(argv[1]);
+    const QString output = QString::fromLocal8Bit(argv[2]);
+
+    bool widthOk = false;
+    const int width = QString::fromLocal8Bit(argv[3]).toInt(&widthOk);
+    if (!widthOk || width < 1 || width > 16384)
+        return fail(QStringLiteral("invalid width '%1'").arg(QString::fromLocal8Bit(argv[3])));
+
+    g_previousHandler = qInstallMessageHandler(messageHandler);
+    QSvgRenderer renderer(input);
+    if (!renderer.isValid())
+        return fail(QStringLiteral("cannot load SVG '%1'").arg(input));
+    if (!g_svgWarnings.isEmpty())
+        return fail(QStringLiteral("'%1' uses unsupported SVG: %2").arg(input, g_svgWarnings.join(QStringLiteral("; "))));
+
+    const QRectF viewBox = renderer.viewBoxF();
+    if (viewBox.width() <= 0.0 || viewBox.height() <= 0.0)
+        return fail(QStringLiteral("'%1' has no usable viewBox").arg(input));
+    const int height = std::max(1, static_cast<int>(std::lround(width * viewBox.height() / viewBox.width())));
+
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setRenderHint(QPainter::TextAntialiasing, true);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        renderer.render(&painter, QRectF(0, 0, width, height));
+    }
+    if (!g_svgWarnings.isEmpty())
+        return fail(QStringLiteral("'%1' could not be rendered cleanly: %2").arg(input, g_svgWarnings.join(QStringLiteral("; "))));
+
+    if (!image.save(output, "PNG"))
+        return fail(QStringLiteral("cannot write PNG '%1'").arg(output));
+    return 0;
+}

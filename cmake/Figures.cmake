@@ -6,13 +6,13 @@
 #   voltsmith_add_figures(<output-dir>)
 #
 # creates the executable target `render_figure`, one custom command per
-# diagram producing <output-dir>/module_NN.png (1600 px wide, enough for the printed page) and the target
+# diagram producing <output-dir>/module_NN.png (1200 px wide: sharp on screen and on the printed page) and the target
 # `figures` (part of ALL) that depends on every PNG. Qt6 Gui and Svg must have
 # been found by the caller.
 
 function(voltsmith_add_figures OUTPUT_DIR)
     set(_figure_source_dir "${CMAKE_SOURCE_DIR}/resources/figures")
-    set(_figure_width 1600)
+    set(_figure_width 1200)
 
     add_executable(render_figure "${CMAKE_SOURCE_DIR}/src/tools/render_figure.cpp")
     target_link_libraries(render_figure PRIVATE Qt6::Gui Qt6::Svg)

@@ -1,13 +1,15 @@
 #!/bin/sh
 # Installs the Debian 12 packages that building Voltsmith needs; with --test also
-# what the test suite needs. Runs apt-get as root, or through sudo.
+# what the test suite needs, with --bench what scripts/bench-startup.sh needs.
+# Runs apt-get as root, or through sudo.
 set -eu
 
 packages="cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools
 qt6-l10n-tools libgl-dev fonts-dejavu-core"
-if [ "${1:-}" = "--test" ]; then
-    packages="$packages xvfb xauth"
-fi
+case "${1:-}" in
+--test) packages="$packages xvfb xauth" ;;
+--bench) packages="$packages xvfb x11-utils hyperfine time" ;;
+esac
 
 if [ "$(id -u)" -eq 0 ]; then
     as_root=""

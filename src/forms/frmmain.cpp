@@ -443,7 +443,7 @@ bool TForm1::SaveReportToFile()
                                   reportHeading(ui->Label2)};
     const ReportCells values{cells(ui->StringGrid3, 2), cells(ui->StringGrid1, 1), cells(ui->StringGrid2, 1)};
     const QStringList lines = SizingReportLines(m_activeModule, headings, values);
-    ui->Memo1->setPlainText(lines.join(QLatin1Char('\n')));
+    m_reportLines = lines;
 
     if (!WriteWholeFile(path, SizingReportBytes(lines))) {
         m_dialogs->showError(this, message("frmmain.message08"));

@@ -77,4 +77,5 @@ private:
     quint8 m_activeModule = 0;   // dispatch number of the module shown
     bool m_workModified = false;
     QString m_valuesSnapshot;
+    QStringList m_reportLines;  // the last report built, the window's line buffer
 };

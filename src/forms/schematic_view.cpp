@@ -18,6 +18,7 @@ bool SchematicView::loadPicture(const QString &path)
         return false;
     }
     m_picture = picture;
+    m_scaled = QPixmap();
     update();
     return true;
 }
@@ -25,6 +26,7 @@ bool SchematicView::loadPicture(const QString &path)
 void SchematicView::clear()
 {
     m_picture = QImage();
+    m_scaled = QPixmap();
     update();
 }
 
@@ -37,8 +39,16 @@ void SchematicView::paintEvent(QPaintEvent *)
     }
     if (m_picture.isNull())
         return;
+    // Scaled smoothly once per size, at the screen's pixel density.
+    const qreal ratio = devicePixelRatioF();
     const QSize fitted = m_picture.size().scaled(size() - QSize(4, 4), Qt::KeepAspectRatio);
-    const QRect target(QPoint((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(target, m_picture);
+    if (fitted.isEmpty())
+        return;
+    if (m_scaled.isNull() || m_scaled.deviceIndependentSize().toSize() != fitted
+        || m_scaled.devicePixelRatio() != ratio) {
+        m_scaled = QPixmap::fromImage(
+            m_picture.scaled(fitted * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        m_scaled.setDevicePixelRatio(ratio);
+    }
+    painter.drawPixmap(QPoint((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), m_scaled);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPixmap>
 #include <QWidget>
 
 class SchematicView : public QWidget {
@@ -23,4 +24,5 @@ protected:
 
 private:
     QImage m_picture;
+    QPixmap m_scaled;  // m_picture fitted to the view, kept until the size changes
 };

@@ -90,7 +90,9 @@ int main(int argc, char *argv[])
     if (!g_svgWarnings.isEmpty())
         return fail(QStringLiteral("'%1' could not be rendered cleanly: %2").arg(input, g_svgWarnings.join(QStringLiteral("; "))));
 
-    if (!image.save(output, "PNG"))
+    // Black on white: an 8-bit grey picture is a third of the size in memory and
+    // decodes that much faster when the program starts.
+    if (!image.convertToFormat(QImage::Format_Grayscale8).save(output, "PNG"))
         return fail(QStringLiteral("cannot write PNG '%1'").arg(output));
     return 0;
 }

@@ -1,0 +1,429 @@
+#!/usr/bin/env bash
+# Start-up cost of Voltsmith against the floor set by Qt itself, side by side in one run:
+#
+#   - time to window: from launching the program until its main window is mapped (and so
+#     visible) on an X server, measured with hyperfine;
+#   - peak memory: the program's maximum resident set size from start until its window is
+#     shown and it is closed, measured with /usr/bin/time -v.
+#
+# The floor is scripts/bench/minimal_window.cpp, a QMainWindow holding a QTableWidget, built
+# in Release mode into build/bench-baseline. Both programs are measured the same way.
+#
+# Usage (from the repository root):
+#   scripts/bench-startup.sh [options] [PROGRAM]
+#
+#   PROGRAM            the program to measure (default: $VOLTSMITH_BIN, else
+#                      build/default/bin/voltsmith); it is started with -o (offline)
+#   --runs N           timed runs per program (default 20)
+#   --warmup N         untimed runs per program before them (default 3)
+#   --rss-runs N       runs per program under /usr/bin/time; the median is shown (default 5)
+#   --title TEXT       the program's main window is the first window of its process whose
+#                      title contains TEXT (default "Voltsmith [Brasswork series]")
+#   --timeout SECONDS  give up on a run whose window has not shown by then (default 30)
+#   -h, --help         this text
+#
+# Needs (Debian 12): xvfb x11-utils hyperfine time cmake ninja-build qt6-base-dev
+#
+# How a run is measured: `launch-and-wait` (below) has xev watch the root window of the X
+# server, starts the program, and returns as soon as a top-level window of that process
+# with the right title is mapped; it then ends the program with SIGTERM and waits for it.
+# The X server reports the map as an event, so nothing is polled (`xdotool search --sync`
+# polls every half second, coarser than what is measured here).
+#
+# hyperfine times the whole of launch-and-wait, one run of each program in turn, so a change
+# in the machine's load during the benchmark weighs on both alike. That figure includes
+# the helper's own fixed cost, the same for both programs: starting bash and xev, and
+# making sure xev listens before the launch (some 10 to 30 ms on a busy 2-core machine),
+# then ending the program. launch-and-wait also notes the time from the launch to the map
+# alone, which the table shows beside it.
+#
+# Each run gets a fresh, empty HOME (and XDG folders inside it) so nothing of the user's
+# settings is read or written, no session bus and a clean environment, and Qt's xcb
+# platform on a private Xvfb server that lives as long as this script.
+
+# launch-and-wait comes first, and a timed run stops reading this file right after it.
+launch_and_wait() {
+    local title='' timeout=30 home='' log='' output=/dev/null
+    while (($#)); do
+        case $1 in
+            --title) title=$2; shift 2 ;;
+            --timeout) timeout=$2; shift 2 ;;
+            --home) home=$2; shift 2 ;;
+            --log) log=$2; shift 2 ;;
+            --output) output=$2; shift 2 ;;
+            --) shift; break ;;
+            *) echo "launch-and-wait: unknown option '$1'" >&2; return 2 ;;
+        esac
+    done
+    if (($# == 0)) || [[ -z $home ]]; then
+        echo "launch-and-wait: usage: --home DIR [--title TEXT] [--timeout S] [--log FILE]" \
+             "[--output FILE] -- COMMAND..." >&2
+        return 2
+    fi
+
+    # Every top-level window mapped on the display shows up as a MapNotify on the root.
+    coproc XEV { exec xev -root -event substructure -event property 2>/dev/null; }
+    # shellcheck disable=SC2153 # coproc sets XEV_PID
+    local xev_in=${XEV[0]} xev_pid=$XEV_PID line
+
+    # Only launch once xev listens: it reports a root property set after it started. It
+    # may miss the first few sets while it connects, so set it again until it reports one.
+    local marker=_VOLTSMITH_BENCH_READY ready=''
+    local ready_by=$((EPOCHSECONDS + 5))
+    while [[ -z $ready ]]; do
+        if ((EPOCHSECONDS >= ready_by)) || ! kill -0 "$xev_pid" 2>/dev/null ||
+            ! xprop -root -f "$marker" 32c -set "$marker" 1; then
+            kill "$xev_pid" 2>/dev/null
+            echo "launch-and-wait: xev does not report events from DISPLAY=${DISPLAY:-}" >&2
+            return 1
+        fi
+        while IFS= read -r -t 0.005 line <&"$xev_in"; do
+            [[ $line == *"($marker)"* ]] && { ready=1; break; }
+        done
+    done
+
+    local start=$EPOCHREALTIME
+    HOME=$home XDG_CONFIG_HOME=$home/.config XDG_CACHE_HOME=$home/.cache \
+        XDG_DATA_HOME=$home/.local/share XDG_STATE_HOME=$home/.local/state \
+        XDG_RUNTIME_DIR=$home/.runtime "$@" >"$output" 2>&1 &
+    local pid=$! shown='' owner='' window='' mapped=() status
+    local deadline=$((EPOCHSECONDS + timeout))
+
+    # Ends the run early: the program, and what it started (the program itself, when the
+    # command was /usr/bin/time), then xev.
+    give_up() {
+        local wait_until=$((EPOCHSECONDS + 3))
+        if pkill -KILL -P "$pid" 2>/dev/null; then
+            while kill -0 "$pid" 2>/dev/null && ((EPOCHSECONDS < wait_until)); do
+                IFS= read -r -t 0.01 line <&"$xev_in"
+            done
+        fi
+        kill -KILL "$pid" 2>/dev/null
+        wait "$pid" 2>/dev/null
+        kill "$xev_pid" 2>/dev/null
+    }
+
+    # The window is taken when it belongs to the process started (or to its child, when
+    # that is /usr/bin/time) and its title holds the text asked for: status 0. A window of
+    # that process with another title gives 2, any other window 1.
+    owner_of() {
+        local props stat
+        props=$(xprop -id "$1" -notype _NET_WM_PID _NET_WM_NAME WM_NAME 2>/dev/null) || return 1
+        [[ $props =~ _NET_WM_PID\ =\ ([0-9]+) ]] || return 1
+        owner=${BASH_REMATCH[1]}
+        if ((owner != pid)); then
+            { stat=$(<"/proc/$owner/stat"); } 2>/dev/null || return 1
+            stat=${stat##*) }
+            read -r _ stat _ <<<"$stat"
+            ((stat == pid)) || return 1
+        fi
+        [[ $props == *"$title"* ]] || return 2
+    }
+
+    while [[ -z $shown ]]; do
+        if IFS= read -r -t 0.05 line <&"$xev_in"; then
+            [[ $line == MapNotify* ]] || continue
+            IFS= read -r -t 1 line <&"$xev_in" || continue
+            [[ $line =~ window\ (0x[0-9a-fA-F]+) ]] || continue
+            window=${BASH_REMATCH[1]}
+            owner_of "$window"
+            case $? in
+                0) shown=$EPOCHREALTIME ;;
+                2) mapped+=("$window") ;;
+            esac
+            continue
+        elif (($? <= 128)); then
+            give_up
+            echo "launch-and-wait: xev stopped reporting events" >&2
+            return 1
+        fi
+        # Nothing new on the display for a while: a window mapped earlier may have got its
+        # title since; the program may have ended, or be too slow.
+        for window in "${mapped[@]}"; do
+            owner_of "$window" && { shown=$EPOCHREALTIME; break; }
+        done
+        [[ -n $shown ]] && break
+        if ! kill -0 "$pid" 2>/dev/null; then
+            wait "$pid"
+            status=$?
+            kill "$xev_pid" 2>/dev/null
+            echo "launch-and-wait: '$*' ended with status $status before showing a window" \
+                 "titled '$title'" >&2
+            [[ -s $output ]] && sed 's/^/    /' "$output" | tail -n 20 >&2
+            return 1
+        fi
+        if ((EPOCHSECONDS >= deadline)); then
+            echo "launch-and-wait: no window titled '$title' from '$*' within $timeout s" >&2
+            for window in "${mapped[@]}"; do
+                echo "    it showed $window, $(xprop -id "$window" -notype WM_NAME 2>/dev/null)" >&2
+            done
+            give_up
+            return 1
+        fi
+    done
+
+    # Close the program and wait for it; a program that ignores SIGTERM gets SIGKILL.
+    kill -TERM "$owner" 2>/dev/null
+    local until=$((EPOCHSECONDS + 10))
+    while kill -0 "$pid" 2>/dev/null; do
+        IFS= read -r -t 0.002 line <&"$xev_in"
+        if ((EPOCHSECONDS >= until)); then
+            echo "launch-and-wait: '$*' ignored SIGTERM; killing it" >&2
+            kill -KILL "$owner" 2>/dev/null
+            until=$((EPOCHSECONDS + 10))
+        fi
+    done
+    wait "$pid"
+    kill "$xev_pid" 2>/dev/null
+
+    if [[ -n $log ]]; then
+        local us_start=${start//[.,]/} us_shown=${shown//[.,]/}
+        echo "$((10#$us_shown - 10#$us_start))" >>"$log"
+    fi
+    return 0
+}
+
+if [[ ${1:-} == --launch-and-wait ]]; then
+    shift
+    launch_and_wait "$@"
+    exit
+fi
+
+# A fresh, empty home for one run; only inside a folder this script made.
+if [[ ${1:-} == --fresh-home ]]; then
+    if [[ -z ${2:-} || ! -e $(dirname -- "$2")/.voltsmith-bench ]]; then
+        echo "bench-startup: --fresh-home only works on folders made by this script" >&2
+        exit 2
+    fi
+    rm -rf -- "$2" && mkdir -p -- "$2/.runtime" && chmod 700 -- "$2/.runtime"
+    exit
+fi
+
+set -uo pipefail
+
+die() {
+    echo "bench-startup: $*" >&2
+    exit 1
+}
+
+usage() {
+    sed -n '/^# Usage/,/^# Needs/p' "$0" | sed 's/^# \{0,1\}//'
+}
+
+runs=20
+warmup=3
+rss_runs=5
+title='Voltsmith [Brasswork series]'
+timeout=30
+program=${VOLTSMITH_BIN:-}
+
+is_count() { [[ $1 =~ ^[0-9]+$ ]] && (($1 >= ${2:-1})); }
+
+while (($#)); do
+    case $1 in
+        --runs) is_count "${2:-}" 2 || die "--runs needs a number of 2 or more"; runs=$2; shift 2 ;;
+        --warmup) is_count "${2:-}" 0 || die "--warmup needs a number"; warmup=$2; shift 2 ;;
+        --rss-runs) is_count "${2:-}" || die "--rss-runs needs a number of 1 or more"
+            rss_runs=$2; shift 2 ;;
+        --title) [[ -n ${2:-} ]] || die "--title needs a text"; title=$2; shift 2 ;;
+        --timeout) is_count "${2:-}" || die "--timeout needs a number of seconds"
+            timeout=$2; shift 2 ;;
+        -h | --help) usage; exit 0 ;;
+        -*) die "unknown option '$1' (see --help)" ;;
+        *) [[ -z ${positional:-} ]] || die "only one program can be given"
+            positional=1 program=$1; shift ;;
+    esac
+done
+
+missing=()
+for tool in Xvfb xev xprop hyperfine cmake awk; do
+    command -v "$tool" >/dev/null || missing+=("$tool")
+done
+[[ -x /usr/bin/time ]] || missing+=(/usr/bin/time)
+((${#missing[@]} == 0)) ||
+    die "missing ${missing[*]}; on Debian: apt-get install xvfb x11-utils hyperfine time cmake"
+
+# Paths given by the caller are taken from where they stand; the rest from the repository.
+if [[ -n $program && $program != /* ]]; then
+    program=$PWD/$program
+fi
+self=$(cd -- "$(dirname -- "${BASH_SOURCE[0]}")" && pwd)/$(basename -- "${BASH_SOURCE[0]}")
+root=$(cd -- "$(dirname -- "$self")/.." && pwd)
+cd -- "$root" || die "cannot enter $root"
+[[ -n $program ]] || program=$root/build/default/bin/voltsmith
+[[ -x $program && -f $program ]] ||
+    die "no program at $program; build it first (cmake --preset default && cmake --build --preset default)"
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/voltsmith-bench.XXXXXX") || die "cannot make a temporary folder"
+touch "$work/.voltsmith-bench"
+xvfb_pid=''
+cleanup() {
+    if [[ -n $xvfb_pid ]]; then
+        kill "$xvfb_pid" 2>/dev/null
+        wait "$xvfb_pid" 2>/dev/null
+    fi
+    rm -rf -- "$work"
+}
+trap cleanup EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+
+# The baseline, in Release mode, apart from the main build.
+baseline_dir=$root/build/bench-baseline
+baseline=$baseline_dir/minimal_window
+echo "Building the baseline into ${baseline_dir#"$root"/} ..."
+configure=(cmake -S "$root/scripts/bench" -B "$baseline_dir" -DCMAKE_BUILD_TYPE=Release)
+if [[ ! -e $baseline_dir/CMakeCache.txt ]] && command -v ninja >/dev/null; then
+    configure+=(-G Ninja)
+fi
+if ! { "${configure[@]}" && cmake --build "$baseline_dir" -j2; } >"$work/build.log" 2>&1; then
+    cat "$work/build.log" >&2
+    die "building the baseline failed"
+fi
+[[ -x $baseline ]] || die "the baseline build made no $baseline"
+
+# One X server for the whole run, on the first free display. It must not reset when its
+# last client leaves, as it would between two runs: a run starting then is refused.
+Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1280x1024x24 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for ((i = 0; i < 100; i++)); do
+    [[ $(<"$work/display") == *[0-9]* ]] 2>/dev/null && break
+    kill -0 "$xvfb_pid" 2>/dev/null || break
+    sleep 0.1
+done
+display=$(tr -dc 0-9 <"$work/display")
+if [[ -z $display ]]; then
+    cat "$work/xvfb.log" >&2
+    die "Xvfb did not start"
+fi
+
+# The programs see only this environment: nothing of the user's desktop session (theme,
+# session manager, session bus) reaches them; HOME and XDG folders are set per run.
+run_env=(env -i "PATH=$PATH" "DISPLAY=:$display" QT_QPA_PLATFORM=xcb
+         "LANG=${LANG:-C.UTF-8}" "DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-session-bus")
+[[ -n ${LC_ALL:-} ]] && run_env+=("LC_ALL=$LC_ALL")
+
+names=(baseline voltsmith)
+declare -A command_of title_of
+command_of[baseline]=$(printf '%q' "$baseline")
+command_of[voltsmith]="$(printf '%q' "$program") -o"
+title_of[baseline]='Start-up baseline'
+title_of[voltsmith]=$title
+
+# The helper command for one run of a program; extra words go before the program.
+helper() {
+    local name=$1 prefix=${2:-}
+    printf '%q --launch-and-wait --timeout %q --title %q --home %q --output %q' \
+        "$self" "$timeout" "${title_of[$name]}" "$work/home-$name" "$work/$name.out"
+    [[ -n ${3:-} ]] && printf ' --log %q' "$3"
+    printf ' -- %s%s' "$prefix" "${command_of[$name]}"
+}
+
+# One run of each first, in plain view: a program that fails says so here.
+echo "Xvfb on :$display; program: $program"
+for name in "${names[@]}"; do
+    "$self" --fresh-home "$work/home-$name" || die "cannot make $work/home-$name"
+    eval "${run_env[*]@Q} $(helper "$name")" ||
+        die "$name did not show its window (see above); nothing measured"
+done
+
+echo
+# hyperfine times one run of each program per round, the two in turn (and in the other
+# order every second round), so that a change in the machine's load while this runs
+# weighs on both alike; the first round has the warm-up runs.
+echo "Time to window: hyperfine, $warmup warm-up and $runs timed runs each, in turns"
+for name in "${names[@]}"; do
+    : >"$work/$name.map"
+    : >"$work/$name.time"
+done
+for ((r = 1; r <= runs; r++)); do
+    order=("${names[@]}")
+    ((r % 2)) || order=("${names[1]}" "${names[0]}")
+    hyperfine_args=(-N --runs 1 --warmup "$((r == 1 ? warmup : 0))" --show-output
+                    --export-csv "$work/round.csv")
+    for name in "${order[@]}"; do
+        hyperfine_args+=(--prepare "$(printf '%q --fresh-home %q' "$self" "$work/home-$name")"
+                         -n "$name" "$(helper "$name" '' "$work/$name.map")")
+    done
+    # Its report of a single run says nothing the table will not; errors go to stderr.
+    "${run_env[@]}" hyperfine "${hyperfine_args[@]}" >"$work/hyperfine.log" ||
+        die "hyperfine failed in round $r (see above)"
+    line=$(printf '  round %2d' "$r")
+    for name in "${names[@]}"; do
+        # hyperfine's CSV: command,mean,stddev,median,user,system,min,max (in seconds)
+        ms=$(awk -F, -v n="$name" 'NR > 1 && $1 == n { printf "%.3f", $(NF - 6) * 1000 }' \
+             "$work/round.csv")
+        [[ -n $ms ]] || die "no time for $name in hyperfine's results of round $r"
+        echo "$ms" >>"$work/$name.time"
+        line+=$(printf '  %-10s %7.1f ms' "$name" "$ms")
+    done
+    echo "$line"
+done
+
+echo
+echo "Peak memory: /usr/bin/time -v, $rss_runs runs each"
+for ((r = 1; r <= rss_runs; r++)); do
+    for name in "${names[@]}"; do
+        "$self" --fresh-home "$work/home-$name" || die "cannot make $work/home-$name"
+        report=$work/rss-$name-$r.txt
+        eval "${run_env[*]@Q} $(helper "$name" "/usr/bin/time -v -o $(printf '%q' "$report") ")" ||
+            die "$name did not show its window under /usr/bin/time (see above)"
+        kib=$(awk -F: '/Maximum resident set size/ { gsub(/ /, "", $2); print $2 }' "$report")
+        [[ $kib =~ ^[0-9]+$ ]] || die "no maximum resident set size in $report"
+        echo "$kib" >>"$work/$name.rss"
+        printf '  run %d  %-10s %8.1f MiB\n' "$r" "$name" "$(awk -v k="$kib" 'BEGIN { print k / 1024 }')"
+    done
+done
+
+# mean and sample standard deviation of the last $runs values in a file, divided by $2
+stats() {
+    tail -n "$runs" "$1" | awk -v d="$2" '
+        { x[NR] = $1 / d; s += x[NR] }
+        END {
+            if (NR < 2) exit 1
+            m = s / NR
+            for (i = 1; i <= NR; i++) v += (x[i] - m) ^ 2
+            printf "%.1f %.1f\n", m, sqrt(v / (NR - 1))
+        }'
+}
+median() {
+    sort -n "$1" | awk '{ x[NR] = $1 } END { if (NR % 2) print x[(NR + 1) / 2]; else print (x[NR / 2] + x[NR / 2 + 1]) / 2 }'
+}
+
+declare -A mean sd map_mean map_sd rss
+for name in "${names[@]}"; do
+    read -r "mean[$name]" "sd[$name]" < <(stats "$work/$name.time" 1) ||
+        die "no times for $name"
+    read -r "map_mean[$name]" "map_sd[$name]" < <(stats "$work/$name.map" 1000) ||
+        die "no launch-to-map times for $name"
+    [[ $(wc -l <"$work/$name.map") -eq $((warmup + runs)) ]] ||
+        die "expected $((warmup + runs)) launch-to-map times for $name, got $(wc -l <"$work/$name.map")"
+    rss[$name]=$(awk -v k="$(median "$work/$name.rss")" 'BEGIN { printf "%.1f", k / 1024 }')
+done
+
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+
+echo
+echo "Start-up on Xvfb (QT_QPA_PLATFORM=xcb), $runs timed runs and $rss_runs memory runs each"
+echo "  voltsmith = $program -o"
+echo "  baseline  = ${baseline#"$root"/}"
+echo
+# Pads by characters, not bytes: the table holds a few non-ASCII signs.
+cell() {
+    local LC_ALL=C.UTF-8
+    local text=$1 width=$2
+    printf '%s%*s' "$text" $((width > ${#text} ? width - ${#text} : 0)) ''
+}
+row() {
+    printf '%s  %s  %s  %s\n' "$(cell "$1" 10)" "$(cell "$2" 26)" "$(cell "$3" 26)" "$4"
+}
+row program 'to window, whole run' 'launch to map' 'peak RSS (median)'
+row '' '(hyperfine, mean ± σ)' '(mean ± σ)' ''
+for name in "${names[@]}"; do
+    row "$name" "${mean[$name]} ms ± ${sd[$name]} ms" \
+        "${map_mean[$name]} ms ± ${map_sd[$name]} ms" "${rss[$name]} MiB"
+done
+row 'ratio' "$(ratio "${mean[voltsmith]}" "${mean[baseline]}") ×" \
+    "$(ratio "${map_mean[voltsmith]}" "${map_mean[baseline]}") ×" \
+    "$(ratio "${rss[voltsmith]}" "${rss[baseline]}") ×"
+echo "(ratio = voltsmith / baseline)"

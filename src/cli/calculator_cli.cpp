@@ -1,5 +1,6 @@
 #include "cli/calculator_cli.h"
 
+#include "common/calculation_cycle.h"
 #include "common/module_catalogue.h"
 #include "common/number_text.h"
 #include "common/quantity_label.h"
@@ -17,7 +18,7 @@ struct InputRow {
     bool elementParameter;
     int row;
     QString symbol;
-    double value = 0;
+    QString text = QStringLiteral("0");  // the cell text, as typed
 };
 
 QString jsonString(const QString &text)
@@ -93,20 +94,10 @@ QByteArray jsonReport(int m, quint8 status, const QString &message)
     return json.toUtf8();
 }
 
-QByteArray textReport(int m, const std::vector<InputRow> &inputs)
+QByteArray textReport(int m, const CalculationCells &cells)
 {
-    ReportCells cells;
-    for (const InputRow &input : inputs) {
-        (input.elementParameter ? cells.elementParameters : cells.initialValues)
-            << InputCellText(input.value);
-    }
-    for (int r = 0; r < 8; ++r) {
-        if (ModuleCatalogue.CalculatedValueLabels[m][r].isEmpty())
-            continue;
-        const QString shown = FormatValue(GetModuleCalculatedValue(quint8(m), quint8(r))).left(255);
-        cells.calculatedValues << (shown.isEmpty() ? QStringLiteral("0") : shown);
-    }
-    return SizingReportBytes(SizingReportLines(m, DefaultReportHeadings(), cells));
+    const ReportCells shown{cells.elementParameters, cells.initialValues, cells.calculatedValues};
+    return SizingReportBytes(SizingReportLines(m, DefaultReportHeadings(), shown));
 }
 
 } // namespace
@@ -193,24 +184,21 @@ int RunCalculator(const QStringList &arguments, QByteArray &out, QByteArray &err
             err += usageError(QStringLiteral("bad value: ") + argument);
             return ExitUsageError;
         }
-        input->value = value;
+        input->text = valueText;
     }
 
-    // As the main window sends them: initial values first, then element parameters.
-    for (const InputRow &input : inputs) {
-        if (!input.elementParameter)
-            SetModuleInitialValue(quint8(m), quint8(input.row), input.value);
+    // The cells as the main window would hold them, then its Calculate command.
+    CalculationCells cells;
+    for (const InputRow &input : inputs)
+        (input.elementParameter ? cells.elementParameters : cells.initialValues) << input.text;
+    for (int r = 0; r < 8; ++r) {
+        if (!ModuleCatalogue.CalculatedValueLabels[m][r].isEmpty())
+            cells.calculatedValues << QStringLiteral("0");
     }
-    for (const InputRow &input : inputs) {
-        if (input.elementParameter)
-            SetModuleElementParameter(quint8(m), quint8(input.row), input.value);
-    }
-    const bool success = CalculateModule(quint8(m));
-    const QString message = success ? QString() : LastErrorMessage;
-    const quint8 status = success ? 0 : LastFailureNumber;
-    if (!success)
-        err += (message + QLatin1Char('\n')).toUtf8();
+    const CalculationOutcome outcome = RunCalculation(quint8(m), cells);
+    if (!outcome.success)
+        err += (outcome.failureMessage + QLatin1Char('\n')).toUtf8();
 
-    out += json ? jsonReport(m, status, message) : textReport(m, inputs);
-    return success ? ExitSuccess : ExitCalculationFailed;
+    out += json ? jsonReport(m, outcome.failureNumber, outcome.failureMessage) : textReport(m, cells);
+    return outcome.success ? ExitSuccess : ExitCalculationFailed;
 }

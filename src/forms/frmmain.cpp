@@ -2,10 +2,10 @@
 
 #include "ui_frmmain.h"
 
+#include "common/calculation_cycle.h"
 #include "common/file_filter.h"
 #include "common/module_catalogue.h"
 #include "common/named_messages.h"
-#include "common/number_text.h"
 #include "common/program_info.h"
 #include "common/quantity_label.h"
 #include "common/sizing_report.h"
@@ -25,7 +25,6 @@ namespace {
 
 // Rows 0 to 7 of a module are shown; row 0 of a grid is its title row.
 constexpr int kShownRows = 8;
-constexpr int kMaxCellText = 255;
 
 // "Value" widths in pixels when the description column is shown.
 constexpr int kValueWidth = 100;
@@ -313,37 +312,32 @@ void TForm1::MenuItem41Click()
     ui->StringGrid1->commitOpenEditor();
     ui->StringGrid3->commitOpenEditor();
 
-    // Reads one input grid into the module; false when a bad value ended the command.
-    auto sendInputs = [this](ValueGrid *grid, int column, bool elements) {
-        for (int k = 1; k < grid->rowCount(); ++k) {
-            double value = 0;
-            const bool valid = ParseValue(grid->cellText(column, k), value);
-            grid->setCellText(column, k, InputCellText(value));
-            if (!valid) {
-                const QString name =
-                    elements ? PositionedLabelField(ModuleCatalogue.ElementParameterLabels[m_activeModule][k - 1], 1)
-                             : QuantityLabelField(ModuleCatalogue.InitialValueLabels[m_activeModule][k - 1], 1);
-                m_dialogs->showMessage(this, message("frmmain.message15") + QStringLiteral(": ") + name);
-                grid->setCellText(column, k, QStringLiteral("0"));
-                return false;
-            }
-            if (elements)
-                SetModuleElementParameter(m_activeModule, quint8(k - 1), value);
-            else
-                SetModuleInitialValue(m_activeModule, quint8(k - 1), value);
-        }
-        return true;
-    };
-    if (!sendInputs(ui->StringGrid1, 1, false) || !sendInputs(ui->StringGrid3, 2, true))
+    CalculationCells cells{valueCells(ui->StringGrid1, 1), valueCells(ui->StringGrid3, 2),
+                           valueCells(ui->StringGrid2, 1)};
+    const CalculationOutcome outcome = RunCalculation(m_activeModule, cells);
+    setValueCells(ui->StringGrid1, 1, cells.initialValues);
+    setValueCells(ui->StringGrid3, 2, cells.elementParameters);
+    if (outcome.badValue) {
+        m_dialogs->showMessage(this, outcome.badValueMessage);
         return;
-
-    if (!CalculateModule(m_activeModule))
-        m_dialogs->showMessage(this, LastErrorMessage);
-
-    for (int k = 1; k <= kShownRows && k < ui->StringGrid2->rowCount(); ++k) {
-        const QString text = FormatValue(GetModuleCalculatedValue(m_activeModule, quint8(k - 1))).left(kMaxCellText);
-        ui->StringGrid2->setCellText(1, k, text.isEmpty() ? QStringLiteral("0") : text);
     }
+    if (!outcome.success)
+        m_dialogs->showMessage(this, outcome.failureMessage);
+    setValueCells(ui->StringGrid2, 1, cells.calculatedValues);
+}
+
+QStringList TForm1::valueCells(ValueGrid *grid, int column) const
+{
+    QStringList texts;
+    for (int k = 1; k < grid->rowCount(); ++k)
+        texts << grid->cellText(column, k);
+    return texts;
+}
+
+void TForm1::setValueCells(ValueGrid *grid, int column, const QStringList &texts)
+{
+    for (int k = 1; k < grid->rowCount() && k <= texts.size(); ++k)
+        grid->setCellText(column, k, texts[k - 1]);
 }
 
 void TForm1::MenuItem40Click()
@@ -433,15 +427,10 @@ bool TForm1::SaveReportToFile()
     if (QFileInfo::exists(path) && !m_dialogs->askYesNo(this, message("frmmain.message09")))
         return false;
 
-    auto cells = [](ValueGrid *grid, int column) {
-        QStringList texts;
-        for (int k = 1; k < grid->rowCount(); ++k)
-            texts << grid->cellText(column, k);
-        return texts;
-    };
     const ReportHeadings headings{reportHeading(ui->TabSheet2), reportHeading(ui->Label3),
                                   reportHeading(ui->Label2)};
-    const ReportCells values{cells(ui->StringGrid3, 2), cells(ui->StringGrid1, 1), cells(ui->StringGrid2, 1)};
+    const ReportCells values{valueCells(ui->StringGrid3, 2), valueCells(ui->StringGrid1, 1),
+                             valueCells(ui->StringGrid2, 1)};
     const QStringList lines = SizingReportLines(m_activeModule, headings, values);
     m_reportLines = lines;
 

@@ -63,6 +63,8 @@ private:
     void applyHintLayout(ValueGrid *grid, bool ticked, int valueColumn, int valueWidth);
     void askToSaveWork();
     QString valuesText() const;
+    QStringList valueCells(ValueGrid *grid, int column) const;
+    void setValueCells(ValueGrid *grid, int column, const QStringList &texts);
     QString reportHeading(QWidget *control) const;
     void startVersionCheck();
 

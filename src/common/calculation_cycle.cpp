@@ -1,0 +1,57 @@
+#include "common/calculation_cycle.h"
+
+#include "common/module_catalogue.h"
+#include "common/named_messages.h"
+#include "common/number_text.h"
+#include "common/quantity_label.h"
+
+namespace {
+
+constexpr int kShownRows = 8;
+constexpr int kMaxCellText = 255;
+
+// Reads one group of input cells into the module; false on a bad value.
+bool sendInputs(quint8 m, QStringList &texts, bool elements, CalculationOutcome &outcome)
+{
+    for (int k = 0; k < texts.size(); ++k) {
+        double value = 0;
+        const bool valid = ParseValue(texts[k], value);
+        texts[k] = InputCellText(value);
+        if (!valid) {
+            outcome.badValue = true;
+            outcome.badValueName = elements
+                                       ? PositionedLabelField(ModuleCatalogue.ElementParameterLabels[m][k], 1)
+                                       : QuantityLabelField(ModuleCatalogue.InitialValueLabels[m][k], 1);
+            outcome.badValueMessage = NamedMessage(QStringLiteral("frmmain.message15"))
+                                      + QStringLiteral(": ") + outcome.badValueName;
+            texts[k] = QStringLiteral("0");
+            return false;
+        }
+        if (elements)
+            SetModuleElementParameter(m, quint8(k), value);
+        else
+            SetModuleInitialValue(m, quint8(k), value);
+    }
+    return true;
+}
+
+} // namespace
+
+CalculationOutcome RunCalculation(quint8 m, CalculationCells &cells)
+{
+    CalculationOutcome outcome;
+    if (!sendInputs(m, cells.initialValues, false, outcome)
+        || !sendInputs(m, cells.elementParameters, true, outcome))
+        return outcome;
+
+    outcome.success = CalculateModule(m);
+    if (!outcome.success) {
+        outcome.failureNumber = LastFailureNumber;
+        outcome.failureMessage = LastErrorMessage;
+    }
+    for (int k = 0; k < kShownRows && k < cells.calculatedValues.size(); ++k) {
+        const QString text = FormatValue(GetModuleCalculatedValue(m, quint8(k))).left(kMaxCellText);
+        cells.calculatedValues[k] = text.isEmpty() ? QStringLiteral("0") : text;
+    }
+    return outcome;
+}

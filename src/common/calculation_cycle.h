@@ -1,0 +1,31 @@
+// The Calculate command on the texts of the value cells: each input cell is read,
+// rewritten and handed to the module, the module calculates, and the results come
+// back as display texts. The main window and voltsmith-calc both run it.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The "Value" cells of the three grids, data rows in order.
+struct CalculationCells {
+    QStringList initialValues;      // StringGrid1
+    QStringList elementParameters;  // StringGrid3
+    QStringList calculatedValues;   // StringGrid2: one text per result row shown
+};
+
+struct CalculationOutcome {
+    // A cell that is not a number ended the command before the calculation.
+    bool badValue = false;
+    QString badValueName;   // the row's symbol, or the element's position designator
+    QString badValueMessage;  // "Bad value, fix it: Iout"
+    // Otherwise the module calculated:
+    bool success = false;
+    quint8 failureNumber = 0;
+    QString failureMessage;   // LastErrorMessage on a failure
+};
+
+// Runs the command for module m. Input cells are rewritten without changing their
+// value; the cell of a bad value becomes "0" and the rows above it have already
+// been passed to the module. After a calculation, successful or not, every result
+// text is FormatValue of the module's value, "0" where that is empty.
+CalculationOutcome RunCalculation(quint8 m, CalculationCells &cells);

@@ -1,0 +1,223 @@
+#include "forms/report_printer.h"
+
+#include "common/module_catalogue.h"
+#include "common/named_messages.h"
+#include "common/quantity_label.h"
+#include "common/sizing_report.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPrinter>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr int kMaxDataRows = 15;
+
+// Point sizes of the page's two fonts.
+constexpr double kTitlePoints = 12.0;
+constexpr double kTextPoints = 10.0;
+
+// The rule above the footer and the footer itself, in dots above the frame's bottom.
+constexpr int kRuleRise = 38;
+constexpr int kFooterRise = 25;
+constexpr int kRuleWidth = 2;
+
+// A whole number of dots, or false when `value` is no finite int.
+bool toDots(double value, int &dots)
+{
+    const double rounded = std::nearbyint(value);
+    if (!std::isfinite(rounded) || rounded < double(std::numeric_limits<int>::min())
+        || rounded > double(std::numeric_limits<int>::max()))
+        return false;
+    dots = int(rounded);
+    return true;
+}
+
+void setFont(QPainter &p, double points, bool bold)
+{
+    QFont font = p.font();
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    p.setFont(font);
+}
+
+// QPainter::drawText(x, y, …) takes the baseline; the page places the top-left corner.
+void drawTextAt(QPainter &p, int x, int y, const QString &text)
+{
+    const QFontMetrics metrics(p.font(), p.device());
+    p.drawText(x, y + metrics.ascent(), text);
+}
+
+// The page's frame and the distances of its layout, all in dots of one device.
+class PageLayout {
+public:
+    explicit PageLayout(const QPaintDevice &device)
+        : m_dpi(device.logicalDpiY())
+        , m_pageWidth(device.width())
+        , m_pageHeight(device.height())
+    {
+    }
+
+    int mm(double millimetres) const { return MmToDots(millimetres, m_dpi); }
+
+    int pageWidth() const { return m_pageWidth; }
+    int left() const { return mm(10); }
+    int top() const { return mm(20); }
+    int right() const { return m_pageWidth - mm(5); }
+    int bottom() const { return m_pageHeight - mm(10); }
+
+    // Row 0 is a group's heading, rows 1 … its data rows.
+    int rowY(int row) const { return top() + mm(110) + row * mm(6); }
+
+private:
+    int m_dpi;
+    int m_pageWidth;
+    int m_pageHeight;
+};
+
+QString rowLabel(const ModuleCatalogueTables::RowTexts &labels, int module, int row)
+{
+    if (module < 0 || module >= CatalogueModuleSlots || row < 0 || row >= CatalogueRows)
+        return QString();
+    return labels[size_t(module)][size_t(row)];
+}
+
+int dataRows(const QStringList &cells)
+{
+    return qMin<int>(int(cells.size()), kMaxDataRows);
+}
+
+void drawHeading(QPainter &p, const PageLayout &page, int columnMm, const QString &heading)
+{
+    setFont(p, kTextPoints, true);
+    drawTextAt(p, page.left() + page.mm(columnMm), page.rowY(0), heading + QLatin1Char(':'));
+}
+
+// The parameters of the active elements: "D1 Uz:" and "5.6 V".
+void drawElementColumn(QPainter &p, const PageLayout &page, const PrintedReportContent &content)
+{
+    drawHeading(p, page, 0, content.elementHeading);
+    setFont(p, kTextPoints, false);
+    const QStringList &cells = content.elementCells;
+    for (int r = 1; r <= dataRows(cells); ++r) {
+        const QString label = rowLabel(ModuleCatalogue.ElementParameterLabels, content.module, r - 1);
+        const int y = page.rowY(r);
+        drawTextAt(p, page.left() + page.mm(5), y,
+                   PositionedLabelField(label, 1) + QLatin1Char(' ') + PositionedLabelField(label, 2)
+                       + QLatin1Char(':'));
+        drawTextAt(p, page.left() + page.mm(30), y,
+                   cells[r - 1] + QLatin1Char(' ') + PositionedLabelField(label, 3));
+    }
+}
+
+// Initial or calculated values: "Uout:" and "12 V".
+void drawValueColumn(QPainter &p, const PageLayout &page, int columnMm, const QString &heading,
+                     const ModuleCatalogueTables::RowTexts &labels, int module, const QStringList &cells)
+{
+    drawHeading(p, page, columnMm, heading);
+    setFont(p, kTextPoints, false);
+    for (int r = 1; r <= dataRows(cells); ++r) {
+        const QString label = rowLabel(labels, module, r - 1);
+        const int y = page.rowY(r);
+        drawTextAt(p, page.left() + page.mm(columnMm + 5), y,
+                   QuantityLabelField(label, 1) + QLatin1Char(':'));
+        drawTextAt(p, page.left() + page.mm(columnMm + 30), y,
+                   cells[r - 1] + QLatin1Char(' ') + QuantityLabelField(label, 2));
+    }
+}
+
+} // namespace
+
+int MmToDots(double mm, int dotsPerInch)
+{
+    // nearbyint in the default rounding mode sends a half to the even neighbour.
+    int dots = 0;
+    return toDots(mm * dotsPerInch / 25.4, dots) ? dots : 0;
+}
+
+void DrawCentredText(QPainter &p, int x, int y, const QString &text)
+{
+    const QFontMetrics metrics(p.font(), p.device());
+    drawTextAt(p, x - metrics.horizontalAdvance(text) / 2, y - metrics.height() / 2, text);
+}
+
+QRect DrawPictureScaled(QPainter &p, int x, int y, int width, int height, const QImage &picture)
+{
+    // Height over width; a picture without width counts as square.
+    const double ratio = picture.width() == 0 ? 1.0 : double(picture.height()) / picture.width();
+    if (width <= 0) {
+        if (!toDots(height / ratio, width))
+            return QRect();
+    } else if (height <= 0) {
+        if (!toDots(width * ratio, height))
+            return QRect();
+    }
+    if (width <= 0 || height <= 0)
+        return QRect();
+
+    const QRect box(x, y, width, height);
+    p.save();
+    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    p.drawImage(box, picture);
+    p.restore();
+    return box;
+}
+
+void DrawReportPage(QPainter &painter, const PrintedReportContent &content)
+{
+    const PageLayout page(*painter.device());
+    const int m = content.module;
+    const bool known = m >= 0 && m < CatalogueModuleSlots;
+
+    painter.save();
+    painter.setPen(QPen(Qt::black));
+    painter.setFont(QFont());
+
+    setFont(painter, kTitlePoints, true);
+    DrawCentredText(painter, page.pageWidth() / 2, page.top(),
+                    NamedMessage(QStringLiteral("frmmain.message17")));
+    DrawCentredText(painter, page.pageWidth() / 2, page.top() + page.mm(6),
+                    known ? ModuleCatalogue.Titles[size_t(m)] : QString());
+
+    setFont(painter, kTextPoints, true);
+    drawTextAt(painter, page.left(), page.top() + page.mm(20),
+               NamedMessage(QStringLiteral("frmmain.message28")) + QLatin1Char(':'));
+    if (!content.picture.isNull())
+        DrawPictureScaled(painter, page.left() + page.mm(50), page.top() + page.mm(20), page.mm(80), 0,
+                          content.picture);
+
+    drawElementColumn(painter, page, content);
+    drawValueColumn(painter, page, 70, content.initialHeading, ModuleCatalogue.InitialValueLabels,
+                    m, content.initialCells);
+    drawValueColumn(painter, page, 140, content.calculatedHeading,
+                    ModuleCatalogue.CalculatedValueLabels, m, content.calculatedCells);
+
+    QPen rule(Qt::black, kRuleWidth);
+    rule.setCapStyle(Qt::FlatCap);  // the rule ends exactly at the frame's sides
+    painter.setPen(rule);
+    painter.drawLine(page.left(), page.bottom() - kRuleRise, page.right(), page.bottom() - kRuleRise);
+    painter.setPen(QPen(Qt::black));
+
+    setFont(painter, kTextPoints, false);
+    drawTextAt(painter, page.left(), page.bottom() - kFooterRise, ReportFooter());
+    painter.restore();
+}
+
+bool PrintReport(QPrinter &printer, const PrintedReportContent &content)
+{
+    printer.setDocName(NamedMessage(QStringLiteral("frmmain.message17")));
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    DrawReportPage(painter, content);
+    if (printer.printerState() == QPrinter::Error) {
+        printer.abort();
+        painter.end();
+        return false;
+    }
+    return painter.end() && printer.printerState() != QPrinter::Error;
+}

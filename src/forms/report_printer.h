@@ -1,0 +1,43 @@
+// The printed sizing report: one page with the title block, the schematic, the
+// three value columns, a rule and the footer. Every distance is in the device's
+// dots from the top-left corner of its printable area.
+#pragma once
+
+#include <QImage>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+class QPainter;
+class QPrinter;
+
+// What the page shows: the same headings and cell texts as the report file, and
+// the schematic the window shows.
+struct PrintedReportContent {
+    int module = 0;  // dispatch number
+    // The captions of the three groups, without the ":".
+    QString elementHeading, initialHeading, calculatedHeading;
+    // The "Value" cell texts of the three grids, data rows in order.
+    QStringList elementCells, initialCells, calculatedCells;
+    QImage picture;  // null: the page has no schematic
+};
+
+// mm × dotsPerInch ÷ 25.4, rounded to the nearest whole dot, a half to the even one.
+int MmToDots(double mm, int dotsPerInch);
+
+// Draws `text` in the painter's font centred on (x, y): its top-left corner goes to
+// (x − width/2, y − height/2), the halves cut towards zero.
+void DrawCentredText(QPainter &p, int x, int y, const QString &text);
+
+// Draws `picture` smoothly stretched into the box at (x, y). A width or height of
+// 0 or less is worked out from the other through the picture's proportions; the box
+// drawn into is returned, or an empty rectangle when nothing could be drawn.
+QRect DrawPictureScaled(QPainter &p, int x, int y, int width, int height, const QImage &picture);
+
+// Draws the page on an active painter, at the vertical resolution of its device.
+void DrawReportPage(QPainter &painter, const PrintedReportContent &content);
+
+// Prints one page, job name "Sizing report", to a printer that the print dialog set
+// up. False when the printer could not start, draw or finish the job; a job that
+// failed after it started is aborted.
+bool PrintReport(QPrinter &printer, const PrintedReportContent &content);

@@ -1,0 +1,554 @@
+// The printed sizing report: millimetres to dots, the scaled schematic, the page's
+// geometry recorded call by call on a device of 600 dpi down (300 across), and whole
+// print jobs to PDF.
+#include "common/module_catalogue.h"
+#include "common/sizing_report.h"
+#include "forms/report_printer.h"
+
+#include <QFile>
+#include <QFontMetrics>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+struct DrawnText {
+    QString text;
+    QPointF topLeft;  // the baseline point moved up by the font's ascent
+    QFont font;
+    QColor colour;
+    qreal endX = 0;  // where a continuation on the same baseline would start
+};
+
+struct DrawnImage {
+    QRectF target;
+    bool smooth = false;
+};
+
+struct DrawnLine {
+    QLineF line;
+    qreal penWidth = 0;
+    QColor colour;
+    Qt::PenCapStyle cap = Qt::SquareCap;
+};
+
+// Records what the painter sends, in device dots, before any rasterising.
+class RecordingEngine : public QPaintEngine {
+public:
+    RecordingEngine()
+        : QPaintEngine(AllFeatures)
+    {
+    }
+
+    QList<DrawnText> texts;
+    QList<DrawnImage> images;
+    QList<DrawnLine> lines;
+
+    bool begin(QPaintDevice *) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState &) override {}
+    Type type() const override { return User; }
+
+    // Qt hands over one text in runs of one script each ("5.6 k" and "Ω"); a run
+    // that continues the previous one on its baseline is joined to it.
+    void drawTextItem(const QPointF &baseline, const QTextItem &item) override
+    {
+        const QFont font = painter()->font();
+        const QPointF topLeft = baseline - QPointF(0, QFontMetrics(font, paintDevice()).ascent());
+        if (!texts.isEmpty() && texts.last().topLeft.y() == topLeft.y()
+            && qAbs(texts.last().endX - topLeft.x()) < 0.01) {
+            texts.last().text += item.text();
+            texts.last().endX += item.width();
+            return;
+        }
+        texts.append({item.text(), topLeft, font, painter()->pen().color(), topLeft.x() + item.width()});
+    }
+
+    void drawImage(const QRectF &target, const QImage &, const QRectF &, Qt::ImageConversionFlags) override
+    {
+        images.append({target, painter()->testRenderHint(QPainter::SmoothPixmapTransform)});
+    }
+
+    void drawPixmap(const QRectF &target, const QPixmap &, const QRectF &) override
+    {
+        images.append({target, painter()->testRenderHint(QPainter::SmoothPixmapTransform)});
+    }
+
+    void drawLines(const QLineF *drawn, int count) override
+    {
+        const QPen pen = painter()->pen();
+        for (int i = 0; i < count; ++i)
+            lines.append({drawn[i], pen.widthF(), pen.color(), pen.capStyle()});
+    }
+
+    void drawLines(const QLine *drawn, int count) override
+    {
+        for (int i = 0; i < count; ++i) {
+            const QLineF line(drawn[i]);
+            drawLines(&line, 1);
+        }
+    }
+};
+
+// A page of the given printable size, `dpi` dots per inch down and `dpiX` across.
+// The page measures everything by its vertical resolution, so a device whose
+// horizontal one differs shows where the other was used.
+class RecordingDevice : public QPaintDevice {
+public:
+    RecordingDevice(int width, int height, int dpi, int dpiX = 300)
+        : m_width(width)
+        , m_height(height)
+        , m_dpi(dpi)
+        , m_dpiX(dpiX)
+    {
+    }
+
+    RecordingEngine &engine() const { return m_engine; }
+    QPaintEngine *paintEngine() const override { return &m_engine; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth: return m_width;
+        case PdmHeight: return m_height;
+        case PdmWidthMM: return qRound(m_width * 25.4 / m_dpiX);
+        case PdmHeightMM: return qRound(m_height * 25.4 / m_dpi);
+        case PdmNumColors: return INT_MAX;
+        case PdmDepth: return 32;
+        case PdmDpiX:
+        case PdmPhysicalDpiX: return m_dpiX;
+        case PdmDpiY:
+        case PdmPhysicalDpiY: return m_dpi;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return int(devicePixelRatioFScale());
+        default: return 0;
+        }
+    }
+
+private:
+    int m_width;
+    int m_height;
+    int m_dpi;
+    int m_dpiX;
+    mutable RecordingEngine m_engine;
+};
+
+// A printable area of A4 with 5 mm margins at 600 dpi.
+constexpr int kPageWidth = 4724;
+constexpr int kPageHeight = 6780;
+
+// At 600 dpi: the frame's left side and top, and the y of a group's heading.
+constexpr int kLeft = 236;
+constexpr int kTop = 472;
+constexpr int kHeadingY = 472 + 2598;
+constexpr int kRowStep = 142;
+constexpr int kBottom = kPageHeight - 236;
+constexpr int kRight = kPageWidth - 118;
+
+PrintedReportContent zenerRegulator()
+{
+    PrintedReportContent content;
+    content.module = 7;  // module_08
+    const ReportHeadings headings = DefaultReportHeadings();
+    content.elementHeading = headings.elementParameters;
+    content.initialHeading = headings.initialValues;
+    content.calculatedHeading = headings.calculatedValues;
+    content.elementCells = QStringList{"5.6", "5", "50"};
+    content.initialCells = QStringList{"9", "12", "0", "20"};
+    content.calculatedCells = QStringList{".128", ".136"};
+    return content;
+}
+
+QImage picture(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    return image;
+}
+
+// Draws the page of `content` on a fresh recording device, 600 dpi down.
+std::unique_ptr<RecordingDevice> recordPage(const PrintedReportContent &content)
+{
+    auto device = std::make_unique<RecordingDevice>(kPageWidth, kPageHeight, 600);
+    QPainter painter(device.get());
+    DrawReportPage(painter, content);
+    painter.end();
+    return device;
+}
+
+QList<DrawnText> textsAtX(const QList<DrawnText> &texts, int x)
+{
+    QList<DrawnText> found;
+    for (const DrawnText &text : texts) {
+        if (text.topLeft.x() == double(x))
+            found << text;
+    }
+    return found;
+}
+
+QFont titleFont()
+{
+    QFont font;
+    font.setPointSizeF(12);
+    font.setBold(true);
+    return font;
+}
+
+} // namespace
+
+class TestReportPrinter : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        InitializeModules();
+        LoadModuleCatalogue();
+    }
+
+    void millimetresToDots_data()
+    {
+        QTest::addColumn<double>("mm");
+        QTest::addColumn<int>("dpi");
+        QTest::addColumn<int>("dots");
+
+        QTest::newRow("left margin 10 mm at 600 dpi rounds down") << 10.0 << 600 << 236;
+        QTest::newRow("top margin 20 mm at 600 dpi rounds down") << 20.0 << 600 << 472;
+        QTest::newRow("value rows 110 mm at 600 dpi") << 110.0 << 600 << 2598;
+        QTest::newRow("row step 6 mm at 600 dpi rounds up") << 6.0 << 600 << 142;
+        QTest::newRow("schematic offset 50 mm at 600 dpi") << 50.0 << 600 << 1181;
+        QTest::newRow("schematic width 80 mm at 600 dpi rounds up") << 80.0 << 600 << 1890;
+        // 0.1905 × 600 ÷ 25.4 is 4.5 exactly, 1.5875 × 600 ÷ 25.4 is 37.5 exactly.
+        QTest::newRow("half a dot goes down to the even 4") << 0.1905 << 600 << 4;
+        QTest::newRow("half a dot goes up to the even 38") << 1.5875 << 600 << 38;
+        // 0.381 × 300 ÷ 25.4 is 4.5 exactly.
+        QTest::newRow("half a dot at 300 dpi goes down to the even 4") << 0.381 << 300 << 4;
+        QTest::newRow("6 mm at 300 dpi rounds up") << 6.0 << 300 << 71;
+        QTest::newRow("110 mm at 300 dpi") << 110.0 << 300 << 1299;
+        QTest::newRow("110 mm at 1200 dpi rounds up") << 110.0 << 1200 << 5197;
+        QTest::newRow("6 mm at 1200 dpi rounds down") << 6.0 << 1200 << 283;
+        QTest::newRow("one inch is the resolution") << 25.4 << 1200 << 1200;
+    }
+
+    void millimetresToDots()
+    {
+        QFETCH(double, mm);
+        QFETCH(int, dpi);
+        QFETCH(int, dots);
+        QCOMPARE(MmToDots(mm, dpi), dots);
+    }
+
+    void pictureScaledToBox_data()
+    {
+        QTest::addColumn<QImage>("image");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<QRect>("box");
+
+        QTest::newRow("square picture 80 mm wide is 80 mm tall")
+            << picture(300, 300) << 1890 << 0 << QRect(100, 200, 1890, 1890);
+        QTest::newRow("2:1 picture 80 mm wide is 40 mm tall")
+            << picture(600, 300) << 1890 << 0 << QRect(100, 200, 1890, 945);
+        QTest::newRow("4:3 schematic 80 mm wide: 1417.5 dots tall goes to the even 1418")
+            << picture(1200, 900) << 1890 << 0 << QRect(100, 200, 1890, 1418);
+        QTest::newRow("4:1 picture: 472.5 dots tall goes to the even 472")
+            << picture(400, 100) << 1890 << 0 << QRect(100, 200, 1890, 472);
+        QTest::newRow("width worked out from a given height")
+            << picture(600, 300) << 0 << 945 << QRect(100, 200, 1890, 945);
+        QTest::newRow("negative width counts as none")
+            << picture(600, 300) << -5 << 100 << QRect(100, 200, 200, 100);
+        QTest::newRow("both given: stretched out of proportion")
+            << picture(300, 300) << 100 << 300 << QRect(100, 200, 100, 300);
+        QTest::newRow("neither given: nothing drawn") << picture(600, 300) << 0 << 0 << QRect();
+    }
+
+    void pictureScaledToBox()
+    {
+        QFETCH(QImage, image);
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(QRect, box);
+
+        RecordingDevice device(kPageWidth, kPageHeight, 600);
+        QPainter painter(&device);
+        QCOMPARE(DrawPictureScaled(painter, 100, 200, width, height, image), box);
+        painter.end();
+
+        const QList<DrawnImage> &images = device.engine().images;
+        if (box.isNull()) {
+            QVERIFY(images.isEmpty());
+        } else {
+            QCOMPARE(images.size(), 1);
+            QCOMPARE(images[0].target, QRectF(box));
+            QVERIFY(images[0].smooth);
+        }
+    }
+
+    void zeroWidthPictureCountsAsSquare()
+    {
+        // A picture without width has no proportions; the box is square and empty.
+        const QImage empty = picture(1, 300).copy(0, 0, 0, 300);
+        QCOMPARE(empty.width(), 0);
+        RecordingDevice device(kPageWidth, kPageHeight, 600);
+        QPainter painter(&device);
+        QCOMPARE(DrawPictureScaled(painter, 10, 20, 1890, 0, empty), QRect(10, 20, 1890, 1890));
+        QCOMPARE(DrawPictureScaled(painter, 10, 20, 0, 945, empty), QRect(10, 20, 945, 945));
+        painter.end();
+        QVERIFY(device.engine().images.isEmpty());
+    }
+
+    void centredTextTopLeft_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("pointSize");
+        QTest::addColumn<bool>("bold");
+
+        // At 600 dpi "Sizing report" in 12 pt is 636 × 117 dots, "i" in 10 pt 23 × 97.
+        QTest::newRow("even width, odd height cut towards zero") << QStringLiteral("Sizing report") << 12 << false;
+        QTest::newRow("odd width and height cut towards zero") << QStringLiteral("i") << 10 << false;
+        QTest::newRow("bold text measured in the bold font")
+            << QStringLiteral("Voltage regulator with Zener-diode") << 12 << true;
+    }
+
+    void centredTextTopLeft()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, pointSize);
+        QFETCH(bool, bold);
+
+        RecordingDevice device(kPageWidth, kPageHeight, 600);
+        QPainter painter(&device);
+        QFont font;
+        font.setPointSizeF(pointSize);
+        font.setBold(bold);
+        painter.setFont(font);
+        DrawCentredText(painter, 1001, 2001, text);
+        painter.end();
+
+        const QFontMetrics metrics(font, &device);
+        const int w = metrics.horizontalAdvance(text);
+        const int h = metrics.height();
+        QCOMPARE(device.engine().texts.size(), 1);
+        QCOMPARE(device.engine().texts[0].text, text);
+        QCOMPARE(device.engine().texts[0].topLeft, QPointF(1001 - w / 2, 2001 - h / 2));
+    }
+
+    void pageTextPositions_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QPoint>("topLeft");
+        QTest::addColumn<bool>("bold");
+
+        const int row1 = kHeadingY + kRowStep;
+        QTest::newRow("schematic caption 20 mm below the top")
+            << QStringLiteral("Schematic draw:") << QPoint(kLeft, kTop + 472) << true;
+        QTest::newRow("element heading at the left side")
+            << QStringLiteral("Parameters of active elements:") << QPoint(kLeft, kHeadingY) << true;
+        QTest::newRow("first element label 5 mm in") << QStringLiteral("D1 Uz:") << QPoint(kLeft + 118, row1)
+                                                     << false;
+        QTest::newRow("first element value 30 mm in") << QStringLiteral("5.6 V") << QPoint(kLeft + 709, row1)
+                                                      << false;
+        QTest::newRow("third element row two steps further")
+            << QStringLiteral("D1 Izmax:") << QPoint(kLeft + 118, row1 + 2 * kRowStep) << false;
+        QTest::newRow("initial heading 70 mm in")
+            << QStringLiteral("Initial values:") << QPoint(kLeft + 1654, kHeadingY) << true;
+        QTest::newRow("first initial label 75 mm in") << QStringLiteral("Uinmin:") << QPoint(kLeft + 1772, row1)
+                                                      << false;
+        QTest::newRow("first initial value 100 mm in") << QStringLiteral("9 V") << QPoint(kLeft + 2362, row1)
+                                                       << false;
+        QTest::newRow("fourth initial value three steps further")
+            << QStringLiteral("20 mA") << QPoint(kLeft + 2362, row1 + 3 * kRowStep) << false;
+        QTest::newRow("calculated heading 140 mm in")
+            << QStringLiteral("Calculated values:") << QPoint(kLeft + 3307, kHeadingY) << true;
+        QTest::newRow("first calculated label 145 mm in")
+            << QStringLiteral("Rbmin:") << QPoint(kLeft + 3425, row1) << false;
+        QTest::newRow("first calculated value 170 mm in")
+            << QStringLiteral(".128 kΩ") << QPoint(kLeft + 4016, row1) << false;
+        QTest::newRow("footer 25 dots above the frame's bottom")
+            << ReportFooter() << QPoint(kLeft, kBottom - 25) << false;
+    }
+
+    void pageTextPositions()
+    {
+        QFETCH(QString, text);
+        QFETCH(QPoint, topLeft);
+        QFETCH(bool, bold);
+
+        const auto device = recordPage(zenerRegulator());
+        QList<DrawnText> matches;
+        for (const DrawnText &drawn : device->engine().texts) {
+            if (drawn.text == text)
+                matches << drawn;
+        }
+        QCOMPARE(matches.size(), 1);
+        QCOMPARE(matches[0].topLeft, QPointF(topLeft));
+        QCOMPARE(matches[0].font.pointSizeF(), 10.0);
+        QCOMPARE(matches[0].font.bold(), bold);
+        QCOMPARE(matches[0].colour, QColor(Qt::black));
+    }
+
+    void titleBlockIsCentred_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("centreY");
+
+        QTest::newRow("report title centred on the top") << QStringLiteral("Sizing report") << kTop;
+        QTest::newRow("module title 6 mm lower") << QStringLiteral("Voltage regulator with Zener-diode")
+                                                 << kTop + kRowStep;
+    }
+
+    void titleBlockIsCentred()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, centreY);
+
+        const auto device = recordPage(zenerRegulator());
+        const QFontMetrics metrics(titleFont(), device.get());
+        const QList<DrawnText> &texts = device->engine().texts;
+        const auto found = std::find_if(texts.begin(), texts.end(),
+                                        [&](const DrawnText &drawn) { return drawn.text == text; });
+        QVERIFY(found != texts.end());
+        QCOMPARE(found->topLeft, QPointF(kPageWidth / 2 - metrics.horizontalAdvance(text) / 2,
+                                        centreY - metrics.height() / 2));
+        QCOMPARE(found->font.pointSizeF(), 12.0);
+        QVERIFY(found->font.bold());
+    }
+
+    void schematicBox_data()
+    {
+        QTest::addColumn<QImage>("image");
+        QTest::addColumn<QRectF>("box");
+
+        QTest::newRow("4:3 schematic 80 mm wide, 50 mm in, 20 mm down")
+            << picture(1200, 900) << QRectF(kLeft + 1181, kTop + 472, 1890, 1418);
+        QTest::newRow("2:1 picture half as tall") << picture(1200, 600) << QRectF(kLeft + 1181, kTop + 472, 1890, 945);
+        QTest::newRow("no picture, no schematic") << QImage() << QRectF();
+    }
+
+    void schematicBox()
+    {
+        QFETCH(QImage, image);
+        QFETCH(QRectF, box);
+
+        PrintedReportContent content = zenerRegulator();
+        content.picture = image;
+        const auto device = recordPage(content);
+        const QList<DrawnImage> &images = device->engine().images;
+        if (box.isNull()) {
+            QVERIFY(images.isEmpty());
+        } else {
+            QCOMPARE(images.size(), 1);
+            QCOMPARE(images[0].target, box);
+            QVERIFY(images[0].smooth);
+        }
+    }
+
+    void ruleAboveTheFooter()
+    {
+        const auto device = recordPage(zenerRegulator());
+        const QList<DrawnLine> &lines = device->engine().lines;
+        QCOMPARE(lines.size(), 1);
+        QCOMPARE(lines[0].line, QLineF(kLeft, kBottom - 38, kRight, kBottom - 38));
+        QCOMPARE(lines[0].penWidth, 2.0);
+        QCOMPARE(lines[0].colour, QColor(Qt::black));
+        QCOMPARE(lines[0].cap, Qt::FlatCap);
+    }
+
+    void rowsPerGroup_data()
+    {
+        QTest::addColumn<int>("module");
+        QTest::addColumn<QStringList>("elementCells");
+        QTest::addColumn<QStringList>("initialCells");
+        QTest::addColumn<int>("elementRows");
+        QTest::addColumn<int>("initialRows");
+
+        QStringList sixteen;
+        for (int k = 1; k <= 16; ++k)
+            sixteen << QString::number(k);
+        QTest::newRow("module_01 has a heading and no element rows")
+            << 0 << QStringList() << QStringList{"12", "1", "50"} << 0 << 3;
+        QTest::newRow("module_08 has one row per cell") << 7 << QStringList{"5.6", "5", "50"}
+                                                        << QStringList{"9", "12", "0", "20"} << 3 << 4;
+        QTest::newRow("a group stops after 15 rows") << 7 << sixteen << sixteen << 15 << 15;
+    }
+
+    void rowsPerGroup()
+    {
+        QFETCH(int, module);
+        QFETCH(QStringList, elementCells);
+        QFETCH(QStringList, initialCells);
+        QFETCH(int, elementRows);
+        QFETCH(int, initialRows);
+
+        PrintedReportContent content = zenerRegulator();
+        content.module = module;
+        content.elementCells = elementCells;
+        content.initialCells = initialCells;
+        const auto device = recordPage(content);
+        const QList<DrawnText> &texts = device->engine().texts;
+
+        const QList<DrawnText> headings = textsAtX(texts, kLeft);
+        QVERIFY(std::any_of(headings.begin(), headings.end(), [](const DrawnText &drawn) {
+            return drawn.text == QLatin1String("Parameters of active elements:") && drawn.topLeft.y() == kHeadingY;
+        }));
+
+        // Row r of a group lies r steps below its heading.
+        auto rowsAt = [&texts](int x) {
+            QList<double> ys;
+            for (const DrawnText &drawn : textsAtX(texts, x))
+                ys << drawn.topLeft.y();
+            return ys;
+        };
+        auto expectedRows = [](int rows) {
+            QList<double> ys;
+            for (int r = 1; r <= rows; ++r)
+                ys << kHeadingY + r * kRowStep;
+            return ys;
+        };
+        QCOMPARE(rowsAt(kLeft + 118), expectedRows(elementRows));
+        QCOMPARE(rowsAt(kLeft + 709), expectedRows(elementRows));
+        QCOMPARE(rowsAt(kLeft + 1772), expectedRows(initialRows));
+        QCOMPARE(rowsAt(kLeft + 2362), expectedRows(initialRows));
+    }
+
+    void printsOnePdfPage()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString path = folder.filePath(QStringLiteral("report.pdf"));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        PrintedReportContent content = zenerRegulator();
+        content.picture = picture(1200, 900);
+
+        QVERIFY(PrintReport(printer, content));
+        QCOMPARE(printer.docName(), QStringLiteral("Sizing report"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray pdf = file.readAll();
+        QVERIFY(pdf.startsWith("%PDF"));
+        QVERIFY(pdf.contains("/Count 1"));
+    }
+
+    void printerThatCannotStartFails()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString path = folder.filePath(QStringLiteral("missing/report.pdf"));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+
+        QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
+        QVERIFY(!PrintReport(printer, zenerRegulator()));
+        QVERIFY(!QFile::exists(path));
+    }
+};
+
+QTEST_MAIN(TestReportPrinter)
+#include "tst_report_printer.moc"

@@ -1,11 +1,16 @@
 #include "cli/calculator_cli.h"
 
 #include "common/calculation_cycle.h"
+#include "common/initial_values_file.h"
 #include "common/module_catalogue.h"
+#include "common/named_messages.h"
 #include "common/number_text.h"
+#include "common/program_info.h"
 #include "common/quantity_label.h"
 #include "common/sizing_report.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QHash>
 
 #include <charconv>
@@ -100,6 +105,114 @@ QByteArray textReport(int m, const CalculationCells &cells)
     return SizingReportBytes(SizingReportLines(m, DefaultReportHeadings(), shown));
 }
 
+// A named message as the main window would show it, as one line of standard error.
+QByteArray messageLine(const QString &text)
+{
+    return (text + QLatin1Char('\n')).toUtf8();
+}
+
+// How many data rows a grid of module m has: one per label among the shown rows.
+int dataRows(const ModuleCatalogueTables::RowTexts &labels, int m)
+{
+    int rows = 0;
+    for (int r = 0; r < 8; ++r)
+        rows += labels[m][r].isEmpty() ? 0 : 1;
+    return rows;
+}
+
+// Calculates with the cells of module m and prints the report or the JSON object.
+// A bad value ends the run before the module calculates.
+int calculateAndPrint(int m, CalculationCells &cells, bool json, QByteArray &out, QByteArray &err)
+{
+    cells.calculatedValues.clear();
+    for (int k = dataRows(ModuleCatalogue.CalculatedValueLabels, m); k > 0; --k)
+        cells.calculatedValues << QStringLiteral("0");
+    const CalculationOutcome outcome = RunCalculation(quint8(m), cells);
+    if (outcome.badValue) {
+        err += messageLine(outcome.badValueMessage);
+        return ExitUsageError;
+    }
+    if (!outcome.success)
+        err += messageLine(outcome.failureMessage);
+
+    out += json ? jsonReport(m, outcome.failureNumber, outcome.failureMessage) : textReport(m, cells);
+    return outcome.success ? ExitSuccess : ExitCalculationFailed;
+}
+
+// A first argument that is not a module code is taken for a file when something of
+// that name exists or it has the shape of a path; a bare word such as "vs12" is
+// more likely a mistyped code and is reported as one.
+bool namesAFile(const QString &argument)
+{
+    return QFileInfo::exists(argument) || argument.contains(QLatin1Char('.'))
+           || argument.contains(QLatin1Char('/')) || argument.contains(QDir::separator());
+}
+
+// The cells the main window holds after selecting the file's module and loading the
+// file: the info entries are checked in file order as its loader checks them, then
+// each value group fills its grid by position; rows without a value stay "0".
+int runOnInitialValuesFile(const QString &path, const QStringList &options, QByteArray &out,
+                           QByteArray &err)
+{
+    bool json = false;
+    for (const QString &argument : options) {
+        if (argument != QLatin1String("--json")) {
+            err += usageError(QStringLiteral("only --json may follow an initial-values file: ")
+                              + argument);
+            return ExitUsageError;
+        }
+        json = true;
+    }
+
+    InitialValuesFile file;
+    if (!ReadInitialValuesFile(path, file)) {
+        err += messageLine(NamedMessage(QStringLiteral("frmmain.message25")));
+        return ExitUsageError;
+    }
+
+    int m = -1;
+    for (const InitialValuesFile::Part &part : std::as_const(file.parts)) {
+        for (const InitialValuesFile::InfoEntry &entry : part.info) {
+            if (entry.name == QLatin1String("app_name") && entry.text != QLatin1String("voltsmith")) {
+                err += messageLine(NamedMessage(QStringLiteral("frmmain.message22")));
+                return ExitUsageError;
+            }
+            if (entry.name == QLatin1String("app_version") && entry.text != ProgramVersion)
+                err += messageLine(NamedMessage(QStringLiteral("frmmain.message24")));
+            if (entry.name == QLatin1String("module_id")) {
+                // The first module_id selects the module; the window, having a
+                // module already, refuses any later one that differs from it.
+                const int named = DispatchNumberOfCode(entry.text);
+                if (named < 0 || (m >= 0 && named != m)) {
+                    err += messageLine(NamedMessage(QStringLiteral("frmmain.message23")) + entry.text);
+                    return ExitUsageError;
+                }
+                m = named;
+            }
+        }
+    }
+    if (m < 0) {
+        err += messageLine(NamedMessage(QStringLiteral("frmmain.message23")));
+        return ExitUsageError;
+    }
+
+    CalculationCells cells;
+    for (int k = dataRows(ModuleCatalogue.ElementParameterLabels, m); k > 0; --k)
+        cells.elementParameters << QStringLiteral("0");
+    for (int k = dataRows(ModuleCatalogue.InitialValueLabels, m); k > 0; --k)
+        cells.initialValues << QStringLiteral("0");
+    for (const InitialValuesFile::Part &part : std::as_const(file.parts)) {
+        if (part.isInfo)
+            continue;
+        QStringList &grid = part.group == InitialValuesFile::GroupKind::ActiveElements
+                                ? cells.elementParameters
+                                : cells.initialValues;
+        for (int k = 0; k < part.values.size() && k < grid.size(); ++k)
+            grid[k] = part.values[k];
+    }
+    return calculateAndPrint(m, cells, json, out, err);
+}
+
 } // namespace
 
 QByteArray CalculatorHelpText()
@@ -107,6 +220,7 @@ QByteArray CalculatorHelpText()
     return QByteArrayLiteral(
         "Usage: voltsmith-calc --list\n"
         "       voltsmith-calc CODE [SYMBOL=VALUE ...] [--json]\n"
+        "       voltsmith-calc FILE.cav [--json]\n"
         "       voltsmith-calc --help\n"
         "\n"
         "Sizes one circuit with the calculators of Voltsmith.\n"
@@ -116,6 +230,9 @@ QByteArray CalculatorHelpText()
         "  SYMBOL=VALUE  an input of that module by its symbol, for example Uout=12 or\n"
         "                Uz=5,6; a decimal comma or point is accepted; inputs not given\n"
         "                are 0; a symbol given twice takes the last value\n"
+        "  FILE.cav      an initial-values file saved by the main window: its module and\n"
+        "                values are used as the window would load them, inputs the file\n"
+        "                does not fill are 0; no SYMBOL=VALUE may follow it\n"
         "  --json        print a JSON object instead of the sizing report:\n"
         "                {\"module\", \"title\", \"status\", \"message\", \"results\": [{\"symbol\",\n"
         "                \"unit\", \"value\"}, ...]}; values are exact (shortest round-trip)\n"
@@ -124,7 +241,9 @@ QByteArray CalculatorHelpText()
         "CR LF line ends and the decimal separator of your locale.\n"
         "\n"
         "Exit status: 0 success; 1 the calculation failed (its message also goes to\n"
-        "standard error); 2 a usage error, an unknown module or symbol, or a bad value.\n"
+        "standard error); 2 a usage error, an unknown module or symbol, a bad value, or\n"
+        "a file that cannot be read or belongs to another program or no known module\n"
+        "(a file saved by another version only gives a warning on standard error).\n"
         "\n"
         "Example: voltsmith-calc vs08 Uz=5.6 Izmin=5 Izmax=50 Uinmin=9 Uinmax=12 Ioutmax=20\n");
 }
@@ -152,6 +271,8 @@ int RunCalculator(const QStringList &arguments, QByteArray &out, QByteArray &err
     }
 
     const int m = DispatchNumberOfCode(first);
+    if (m < 0 && !first.startsWith(QLatin1Char('-')) && namesAFile(first))
+        return runOnInitialValuesFile(first, arguments.mid(1), out, err);
     if (m < 0) {
         err += usageError(QStringLiteral("unknown module: ") + first
                           + QStringLiteral(" (voltsmith-calc --list shows the codes)"));
@@ -191,14 +312,5 @@ int RunCalculator(const QStringList &arguments, QByteArray &out, QByteArray &err
     CalculationCells cells;
     for (const InputRow &input : inputs)
         (input.elementParameter ? cells.elementParameters : cells.initialValues) << input.text;
-    for (int r = 0; r < 8; ++r) {
-        if (!ModuleCatalogue.CalculatedValueLabels[m][r].isEmpty())
-            cells.calculatedValues << QStringLiteral("0");
-    }
-    const CalculationOutcome outcome = RunCalculation(quint8(m), cells);
-    if (!outcome.success)
-        err += (outcome.failureMessage + QLatin1Char('\n')).toUtf8();
-
-    out += json ? jsonReport(m, outcome.failureNumber, outcome.failureMessage) : textReport(m, cells);
-    return outcome.success ? ExitSuccess : ExitCalculationFailed;
+    return calculateAndPrint(m, cells, json, out, err);
 }

@@ -1,6 +1,6 @@
-// voltsmith-calc: the command-line calculator. One module, values given as
-// SYMBOL=VALUE, one calculation through the dispatch, and the sizing report or a
-// JSON object on standard output.
+// voltsmith-calc: the command-line calculator. One module with values given as
+// SYMBOL=VALUE or loaded from an initial-values file, one calculation through the
+// dispatch, and the sizing report or a JSON object on standard output.
 #pragma once
 
 #include <QByteArray>

@@ -1,5 +1,7 @@
 // The programs as a user runs them from a terminal: voltsmith's console switches
-// and voltsmith-calc's outputs and exit codes.
+// and voltsmith-calc's outputs and exit codes, with values as arguments or from an
+// initial-values file.
+#include "common/initial_values_file.h"
 #include "common/program_info.h"
 
 #include <QFile>
@@ -51,6 +53,22 @@ QByteArray fixture(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return file.readAll().replace("@FAMILY_SITE@", FamilySite.toUtf8());
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// An initial-values file with the given info entries and, unless told otherwise,
+// three inputs for vs01.
+QByteArray cavDocument(const QByteArray &infoEntries,
+                       const QByteArray &groups = "<input_values><value_0>12</value_0><value_1>1</value_1>"
+                                                  "<value_2>50</value_2></input_values>")
+{
+    return "<?xml version=\"1.0\"?>\r\n<cav>\r\n<info>" + infoEntries + "</info>\r\n" + groups
+           + "\r\n</cav>\r\n";
 }
 
 } // namespace
@@ -151,6 +169,159 @@ private slots:
                             "{\"symbol\": \"fh\", \"unit\": \"Hz\", \"value\": 50}]}\n"));
     }
 
+    void fileGivesWhatTheCodeFormGives_data()
+    {
+        QTest::addColumn<QStringList>("activeElements");
+        QTest::addColumn<QStringList>("inputValues");
+        QTest::addColumn<QStringList>("codeForm");  // the same design as CODE SYMBOL=VALUE ...
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QByteArray>("shownLine");  // a line that shows the file's values arrived
+
+        const QStringList zener{"vs08", "Uz=5.6", "Izmin=5", "Izmax=40", "Uinmin=9", "Uinmax=12",
+                                "Ioutmin=0", "Ioutmax=20"};
+        QTest::newRow("sizing report") << QStringList{"5.6", "5", "40"} << QStringList{"9", "12", "0", "20"}
+                                       << zener << QStringList{} << "C.UTF-8" << 0
+                                       << QByteArray(" D1 Izmax:       40 mA\r\n");
+        QTest::newRow("JSON") << QStringList{"5.6", "5", "40"} << QStringList{"9", "12", "0", "20"} << zener
+                              << QStringList{"--json"} << "C.UTF-8" << 0
+                              << QByteArray("{\"symbol\": \"Rbmin\", \"unit\": \"k\xCE\xA9\", \"value\": 0.16}");
+        QTest::newRow("decimal commas in a comma locale")
+            << QStringList{"5,6", "5", "50"} << QStringList{"9", "12", "0", "20,5"}
+            << QStringList{"vs08", "Uz=5,6", "Izmin=5", "Izmax=50", "Uinmin=9", "Uinmax=12", "Ioutmax=20,5"}
+            << QStringList{} << "de_DE.UTF-8" << 0 << QByteArray(" Ioutmax:        20,5 mA\r\n");
+        QTest::newRow("module without active elements")
+            << QStringList{} << QStringList{"12", "1", "50"} << QStringList{"vs01", "Uout=12", "Iout=1", "fin=50"}
+            << QStringList{} << "C.UTF-8" << 0 << QByteArray(" fin:            50 Hz\r\n");
+        QTest::newRow("element values for a module without elements are ignored")
+            << QStringList{"5.6"} << QStringList{"12", "1", "50"}
+            << QStringList{"vs01", "Uout=12", "Iout=1", "fin=50"} << QStringList{} << "C.UTF-8" << 0
+            << QByteArray("Parameters of active elements:\r\n\r\nInitial values:\r\n");
+        QTest::newRow("five values into three inputs: the last two ignored")
+            << QStringList{} << QStringList{"12", "1", "50", "7", "8"}
+            << QStringList{"vs01", "Uout=12", "Iout=1", "fin=50"} << QStringList{} << "C.UTF-8" << 0
+            << QByteArray(" fin:            50 Hz\r\n\r\n");
+        QTest::newRow("two values into three inputs: the third stays 0")
+            << QStringList{} << QStringList{"12", "1"} << QStringList{"vs01", "Uout=12", "Iout=1"}
+            << QStringList{} << "C.UTF-8" << 0 << QByteArray(" fin:            0 Hz\r\n");
+        QTest::newRow("empty cell counts as 0")
+            << QStringList{} << QStringList{"12", "", "50"} << QStringList{"vs01", "Uout=12", "Iout=", "fin=50"}
+            << QStringList{} << "C.UTF-8" << 0 << QByteArray(" Iout:           0 A\r\n");
+        QTest::newRow("failed calculation: report, message, exit 1")
+            << QStringList{} << QStringList{"0", "0", "0"} << QStringList{"vs04"} << QStringList{} << "C.UTF-8"
+            << 1 << QByteArray(" C:              0 uF\r\n");
+    }
+
+    // A file and the SYMBOL=VALUE arguments for the same design give the same bytes
+    // on both outputs and the same exit status.
+    void fileGivesWhatTheCodeFormGives()
+    {
+        QFETCH(QStringList, activeElements);
+        QFETCH(QStringList, inputValues);
+        QFETCH(QStringList, codeForm);
+        QFETCH(QStringList, options);
+        QFETCH(QString, locale);
+        QFETCH(int, exitCode);
+        QFETCH(QByteArray, shownLine);
+
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("design.cav"));
+        QVERIFY(writeFile(path, InitialValuesFileBytes(codeForm.first(), activeElements, inputValues)));
+
+        const Run fromFile = calc(QStringList{path} + options, locale);
+        const Run fromArguments = calc(codeForm + options, locale);
+        QCOMPARE(fromFile.exitCode, exitCode);
+        QCOMPARE(fromArguments.exitCode, exitCode);
+        QVERIFY2(fromFile.out.contains(shownLine), fromFile.out.constData());
+        QCOMPARE(fromFile.out, fromArguments.out);
+        QCOMPARE(fromFile.err, fromArguments.err);
+    }
+
+    void fileGivesTheSavedReport()
+    {
+        const Run result = calc({QStringLiteral(VOLTSMITH_CLI_FIXTURES "/design_vs08_comma.cav")}, "de_DE.UTF-8");
+        QCOMPARE(result.exitCode, 0);
+        QCOMPARE(result.out, fixture(QStringLiteral(VOLTSMITH_CLI_FIXTURES "/report_vs08_comma.txt")));
+        QCOMPARE(result.err, QByteArray());
+    }
+
+    // Another version's file is loaded after a warning, as the window does.
+    void fileOfAnotherVersionWarnsAndCalculates()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("old.cav"));
+        QVERIFY(writeFile(path, cavDocument("<app_name>voltsmith</app_name><app_version>0.2.0</app_version>"
+                                            "<module_id>vs01</module_id>")));
+
+        const Run result = calc({path});
+        QCOMPARE(result.exitCode, 0);
+        QCOMPARE(result.err, QByteArray("Different version application has saved this file!\n"));
+        QVERIFY(!result.out.isEmpty());
+        QCOMPARE(result.out, calc({"vs01", "Uout=12", "Iout=1", "fin=50"}).out);
+    }
+
+    void refusesFilesItCannotUse_data()
+    {
+        QTest::addColumn<QByteArray>("content");  // empty: no file is written
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QByteArray>("errorOutput");
+
+        const QByteArray ownInfo = "<app_name>voltsmith</app_name><app_version>0.2.1</app_version>";
+        QTest::newRow("missing file") << QByteArray() << QStringList{} << QByteArray("Read error!\n");
+        QTest::newRow("not XML") << QByteArray("Uout=12\r\nIout=1\r\n") << QStringList{}
+                                 << QByteArray("Read error!\n");
+        QTest::newRow("DOCTYPE") << "<!DOCTYPE cav>" + cavDocument(ownInfo + "<module_id>vs01</module_id>")
+                                 << QStringList{} << QByteArray("Read error!\n");
+        QTest::newRow("another program's file")
+            << cavDocument("<app_name>other</app_name><app_version>0.2.1</app_version><module_id>vs01</module_id>")
+            << QStringList{} << QByteArray("This file is not owned by this application!\n");
+        QTest::newRow("entries in file order: version warning, then another program")
+            << cavDocument("<app_version>0.2.0</app_version><app_name>other</app_name><module_id>vs01</module_id>")
+            << QStringList{}
+            << QByteArray("Different version application has saved this file!\n"
+                          "This file is not owned by this application!\n");
+        QTest::newRow("unknown module named in the message")
+            << cavDocument(ownInfo + "<module_id>vs12</module_id>") << QStringList{}
+            << QByteArray("Saved data is not compatible this module!vs12\n");
+        QTest::newRow("module code is case-sensitive")
+            << cavDocument(ownInfo + "<module_id>VS01</module_id>") << QStringList{}
+            << QByteArray("Saved data is not compatible this module!VS01\n");
+        QTest::newRow("no module_id") << cavDocument(ownInfo) << QStringList{}
+                                      << QByteArray("Saved data is not compatible this module!\n");
+        QTest::newRow("second module_id differs")
+            << cavDocument(ownInfo + "<module_id>vs01</module_id><module_id>vs02</module_id>") << QStringList{}
+            << QByteArray("Saved data is not compatible this module!vs02\n");
+        QTest::newRow("bad value names its row")
+            << cavDocument(ownInfo + "<module_id>vs01</module_id>",
+                           "<input_values><v>12</v><v>1.234,5</v><v>50</v></input_values>")
+            << QStringList{} << QByteArray("Bad value, fix it: Iout\n");
+        QTest::newRow("bad element value names its position")
+            << cavDocument(ownInfo + "<module_id>vs08</module_id>", "<active_elements><v>abc</v></active_elements>")
+            << QStringList{} << QByteArray("Bad value, fix it: D1\n");
+        QTest::newRow("SYMBOL=VALUE after a file")
+            << cavDocument(ownInfo + "<module_id>vs01</module_id>") << QStringList{"Uout=5"}
+            << QByteArray("voltsmith-calc: only --json may follow an initial-values file: Uout=5\n");
+    }
+
+    // Exit status 2, nothing on standard output, and the window's message.
+    void refusesFilesItCannotUse()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QStringList, options);
+        QFETCH(QByteArray, errorOutput);
+
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("design.cav"));
+        if (!content.isEmpty())
+            QVERIFY(writeFile(path, content));
+
+        const Run result = calc(QStringList{path} + options);
+        QCOMPARE(result.exitCode, 2);
+        QCOMPARE(result.out, QByteArray());
+        QCOMPARE(result.err, errorOutput);
+    }
+
     void reportsFailures_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -184,6 +355,9 @@ private slots:
         QTest::newRow("not an assignment") << QStringList{"vs01", "Uout"} << 2 << QByteArray()
                                            << QByteArray("SYMBOL=VALUE");
         QTest::newRow("help") << QStringList{"--help"} << 0 << QByteArray("--json") << QByteArray();
+        QTest::newRow("help shows the file form") << QStringList{"--help"} << 0
+                                                  << QByteArray("voltsmith-calc FILE.cav [--json]\n")
+                                                  << QByteArray();
     }
 
     void reportsFailures()

@@ -1,0 +1,59 @@
+// The initial-values file (".cav"): the texts of a module's input cells saved as a
+// small XML document, written byte for byte in one layout and read back with hard
+// bounds, because users pass these files to each other.
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The most values one group of a written file holds.
+constexpr int InitialValuesWrittenPerGroup = 15;
+// The most values kept from one group of a file read; later ones are not counted.
+constexpr int InitialValuesKeptPerGroup = 64;
+// A larger file is refused without being read.
+constexpr qint64 InitialValuesFileLimit = 1024 * 1024;
+// Elements nested deeper than this (the document element is depth 1) refuse the file.
+constexpr int InitialValuesDepthLimit = 16;
+
+// The whole file for module `moduleCode` ("vs08"): the "Value" cell texts of the
+// element-parameter grid and of the initial-values grid, data rows in order, at
+// most InitialValuesWrittenPerGroup of each. UTF-8 without byte-order mark, CR LF
+// after every line, two spaces of indent per level.
+QByteArray InitialValuesFileBytes(const QString &moduleCode, const QStringList &activeElements,
+                                  const QStringList &inputValues);
+
+// What a file holds, parsed whole before anything is used.
+struct InitialValuesFile {
+    struct InfoEntry {
+        QString name;
+        QString text;
+    };
+    enum class GroupKind { ActiveElements, InputValues };
+    struct Part {                     // a child of the document element that matters, in document order
+        bool isInfo = false;
+        QList<InfoEntry> info;        // children of an `info`, in order
+        GroupKind group{};            // for a value group
+        QStringList values;           // texts of the group's children BY POSITION, whatever their names (at most 64 kept)
+    };
+    QList<Part> parts;
+};
+
+// Reading rules. The document element's name is not examined; of its children only
+// `info`, `active_elements` and `input_values` make parts. Whitespace-only text
+// between elements is not a child. A child's text is its character data (entities
+// resolved, CDATA included) verbatim, up to its first child element; it is empty
+// when the child has no content or its first child is an element. A run of other
+// text directly inside a value group is a child of its own (text = that run);
+// directly inside `info` it is ignored, having no name. Line ends read as LF, as
+// XML prescribes.
+//
+// Refused (false, `file` left empty): a file over InitialValuesFileLimit bytes, a
+// DOCTYPE, an entity reference left unresolved, nesting deeper than
+// InitialValuesDepthLimit, bytes that are not UTF-8, and any XML error.
+bool ParseInitialValuesFile(const QByteArray &bytes, InitialValuesFile &file);
+
+// ParseInitialValuesFile on the file at `path`; false also when it is missing, not a
+// regular file or cannot be read. The caller shows "Read error!" on false.
+bool ReadInitialValuesFile(const QString &path, InitialValuesFile &file);

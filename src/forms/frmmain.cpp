@@ -4,6 +4,7 @@
 
 #include "common/calculation_cycle.h"
 #include "common/file_filter.h"
+#include "common/initial_values_file.h"
 #include "common/module_catalogue.h"
 #include "common/named_messages.h"
 #include "common/program_info.h"
@@ -12,12 +13,15 @@
 #include "common/user_settings.h"
 #include "common/whole_file.h"
 #include "forms/dialog_seam.h"
+#include "forms/report_printer.h"
 #include "forms/value_grid.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
+#include <QPrinter>
 #include <QSignalBlocker>
 #include <QStatusBar>
 
@@ -135,6 +139,9 @@ void TForm1::connectHandlers()
     connect(ui->MenuItem9, &QAction::triggered, this, [this] { MenuItem9Click(); });
     connect(ui->MenuItem14, &QAction::triggered, this, [this] { SaveReportToFile(); });
     connect(ui->MenuItem19, &QAction::triggered, this, [this] { MenuItem19Click(); });
+    connect(ui->MenuItem7, &QAction::triggered, this, [this] { SaveInitialValues(); });
+    connect(ui->MenuItem27, &QAction::triggered, this, [this] { LoadInitialValues(); });
+    connect(ui->MenuItem29, &QAction::triggered, this, [this] { MenuItem29Click(); });
 }
 
 void TForm1::showEvent(QShowEvent *event)
@@ -175,6 +182,11 @@ void TForm1::FormShow()
     LoadModuleCatalogue();
     fillModuleList();
     SelectModule();
+
+    if (UserSettings.SaveHistory) {
+        ReadHistory(m_recentFiles);  // a history that cannot be read is passed over
+        RebuildRecentMenu();
+    }
 
     TakeValuesSnapshot();
     UpdateWorkModified();
@@ -373,6 +385,8 @@ void TForm1::closeEvent(QCloseEvent *event)
 {
     if (m_workModified)
         askToSaveWork();
+    if (UserSettings.SaveHistory)
+        WriteHistory(m_recentFiles);  // a history that cannot be written is passed over
     // Closing is never refused.
     event->accept();
 }
@@ -441,4 +455,120 @@ bool TForm1::SaveReportToFile()
     TakeValuesSnapshot();
     UpdateWorkModified();
     return true;
+}
+
+void TForm1::MenuItem29Click()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    if (!m_dialogs->askPrintSetup(this, printer, message("frmmain.message26")))
+        return;
+    PrintedReportContent content;
+    content.module = m_activeModule;
+    content.elementHeading = reportHeading(ui->TabSheet2);
+    content.initialHeading = reportHeading(ui->Label3);
+    content.calculatedHeading = reportHeading(ui->Label2);
+    content.elementCells = valueCells(ui->StringGrid3, 2);
+    content.initialCells = valueCells(ui->StringGrid1, 1);
+    content.calculatedCells = valueCells(ui->StringGrid2, 1);
+    content.picture = ui->Image1->picture();
+    if (!PrintReport(printer, content))
+        m_dialogs->showError(this, message("frmmain.message27"));
+}
+
+void TForm1::SaveInitialValues()
+{
+    FileDialogSetup setup;
+    setup.title = message("frmmain.message19");
+    setup.folder = DocumentFolder;
+    setup.filters = DialogFilters(message("frmmain.message20"));
+    setup.proposedName = QStringLiteral("initial_data.cav");
+    const QString path = m_dialogs->askSaveFileName(this, setup);
+    if (path.isEmpty())
+        return;
+    if (QFileInfo::exists(path) && !m_dialogs->askYesNo(this, message("frmmain.message09")))
+        return;
+    const QByteArray bytes = InitialValuesFileBytes(ModuleCatalogue.Codes[m_activeModule],
+                                                    valueCells(ui->StringGrid3, 2),
+                                                    valueCells(ui->StringGrid1, 1));
+    if (!WriteWholeFile(path, bytes))
+        m_dialogs->showError(this, message("frmmain.message08"));
+}
+
+void TForm1::LoadInitialValues()
+{
+    FileDialogSetup setup;
+    setup.title = message("frmmain.message21");
+    setup.folder = DocumentFolder;
+    setup.filters = DialogFilters(message("frmmain.message20"));
+    const QString path = m_dialogs->askOpenFileName(this, setup);
+    if (path.isEmpty())
+        return;
+    LoadInitialValuesFrom(path);
+}
+
+void TForm1::LoadInitialValuesFrom(const QString &path)
+{
+    // The whole file is read and checked before any cell changes: a file of
+    // another program or another module puts nothing into the grids.
+    InitialValuesFile file;
+    if (!ReadInitialValuesFile(path, file)) {
+        m_dialogs->showError(this, message("frmmain.message25"));
+        AddRecentFile(path);
+        return;
+    }
+    const QString activeCode = ModuleCatalogue.Codes[m_activeModule];
+    for (const InitialValuesFile::Part &part : file.parts) {
+        if (!part.isInfo)
+            continue;
+        for (const InitialValuesFile::InfoEntry &entry : part.info) {
+            if (entry.name == QLatin1String("app_name") && entry.text != QLatin1String("voltsmith")) {
+                m_dialogs->showMessage(this, message("frmmain.message22"));
+                AddRecentFile(path);
+                return;
+            }
+            if (entry.name == QLatin1String("app_version") && entry.text != ProgramVersion)
+                m_dialogs->showMessage(this, message("frmmain.message24"));
+            if (entry.name == QLatin1String("module_id") && entry.text != activeCode) {
+                m_dialogs->showMessage(this, message("frmmain.message23") + entry.text + activeCode);
+                AddRecentFile(path);
+                return;
+            }
+        }
+    }
+    for (const InitialValuesFile::Part &part : file.parts) {
+        if (part.isInfo)
+            continue;
+        const bool elements = part.group == InitialValuesFile::GroupKind::ActiveElements;
+        ValueGrid *grid = elements ? ui->StringGrid3 : ui->StringGrid1;
+        const int column = elements ? 2 : 1;
+        for (int k = 0; k < part.values.size() && k + 1 < grid->rowCount(); ++k)
+            grid->setCellText(column, k + 1, part.values[k]);
+        UpdateWorkModified();
+    }
+    AddRecentFile(path);
+}
+
+void TForm1::AddRecentFile(const QString &path)
+{
+    AddRecentPath(m_recentFiles, path);
+    RebuildRecentMenu();
+}
+
+void TForm1::RebuildRecentMenu()
+{
+    QMenu *menu = ui->MenuItem31;
+    menu->setEnabled(true);
+    // An entry may be rebuilt away while its own click is being handled, so the
+    // old entries go only when control is back in the event loop.
+    for (QAction *entry : menu->actions()) {
+        menu->removeAction(entry);
+        entry->deleteLater();
+    }
+    for (const QString &path : m_recentFiles) {
+        if (path.isEmpty())
+            continue;
+        QString caption = path;
+        QAction *entry = menu->addAction(caption.replace(QLatin1Char('&'), QStringLiteral("&&")));
+        connect(entry, &QAction::triggered, this, [this, path] { LoadInitialValuesFrom(path); });
+    }
 }

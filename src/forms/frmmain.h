@@ -4,6 +4,8 @@
 // services and their results back into widget state.
 #pragma once
 
+#include "common/recent_files.h"
+
 #include <QMainWindow>
 #include <QStringList>
 
@@ -46,6 +48,17 @@ public:
 
     // Saves the sizing report through the save dialog; true when it was written.
     bool SaveReportToFile();
+    void MenuItem29Click();  // Print report
+
+    // The initial-values file.
+    void SaveInitialValues();
+    void LoadInitialValues();
+    void LoadInitialValuesFrom(const QString &path);
+
+    // The "Load recent" list and submenu.
+    const RecentFileList &recentFiles() const { return m_recentFiles; }
+    void AddRecentFile(const QString &path);
+    void RebuildRecentMenu();
 
     void TakeValuesSnapshot();
     void UpdateWorkModified();
@@ -80,4 +93,5 @@ private:
     bool m_workModified = false;
     QString m_valuesSnapshot;
     QStringList m_reportLines;  // the last report built, the window's line buffer
+    RecentFileList m_recentFiles;
 };

@@ -4,6 +4,7 @@
 #include "common/ini_reader.h"
 #include "common/program_info.h"
 #include "common/user_settings.h"
+#include "support/file_size_limit.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -81,31 +82,6 @@ public:
 private:
     QString m_path;
     QFile::Permissions m_permissions;
-};
-
-// Holds the process's largest writable file size at `bytes` while it lives. A
-// write past the limit then fails with EFBIG instead of raising SIGXFSZ.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        rlimit lowered = m_old;
-        lowered.rlim_cur = bytes;
-        m_active = setrlimit(RLIMIT_FSIZE, &lowered) == 0;
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-    bool active() const { return m_active; }
-
-private:
-    rlimit m_old{};
-    void (*m_oldHandler)(int) = nullptr;
-    bool m_active = false;
 };
 
 enum class WriteFailure { MissingFolder, FolderIsAFile, PathIsAFolder, FileSizeLimit, ReadOnlyFolder };

@@ -5,6 +5,7 @@
 
 #include "forms/dialog_seam.h"
 
+#include <QPrinter>
 #include <QQueue>
 #include <QStringList>
 
@@ -15,6 +16,7 @@ public:
     QQueue<bool> answers;     // for askYesNo
     QQueue<QString> fileNames;  // for the save and open dialogs ("" = cancel)
     QQueue<bool> printAnswers;
+    QString pdfPath;          // where an accepted print dialog sends the page
     QList<FileDialogSetup> fileSetups;
 
     void showMessage(QWidget *, const QString &text) override { asked << "message: " + text; }
@@ -40,14 +42,19 @@ public:
         return fileName("open: " + setup.title, setup);
     }
 
-    bool askPrintSetup(QWidget *, QPrinter &, const QString &title) override
+    bool askPrintSetup(QWidget *, QPrinter &printer, const QString &title) override
     {
         asked << "print: " + title;
         if (printAnswers.isEmpty()) {
             unexpected << title;
             return false;
         }
-        return printAnswers.dequeue();
+        const bool accepted = printAnswers.dequeue();
+        if (accepted && !pdfPath.isEmpty()) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdfPath);
+        }
+        return accepted;
     }
 
 private:

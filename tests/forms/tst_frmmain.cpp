@@ -9,7 +9,7 @@
 #include "forms/frmmain.h"
 #include "forms/schematic_view.h"
 #include "forms/value_grid.h"
-#include "scripted_dialogs.h"
+#include "window_fixture.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -40,75 +40,8 @@ const QStringList kSortedTitles = {
 
 } // namespace
 
-class TestMainWindow : public QObject {
+class TestMainWindow : public QObject, private WindowFixture {
     Q_OBJECT
-
-private:
-    std::unique_ptr<QTemporaryDir> m_home;
-    std::unique_ptr<TForm1> m_window;
-    ScriptedDialogs *m_dialogs = nullptr;
-
-    template <typename T>
-    T *child(const char *name) const
-    {
-        T *found = m_window->findChild<T *>(QLatin1String(name));
-        if (!found)
-            qFatal("no child %s", name);
-        return found;
-    }
-    ValueGrid *grid(const char *name) const { return child<ValueGrid>(name); }
-    QString marker() const { return child<QLabel>("MarkerPanel")->text(); }
-
-    // A window as the program starts it, with a home folder of its own.
-    void start(const QStringList &arguments = {"voltsmith"}, const QByteArray &settings = {})
-    {
-        if (!settings.isEmpty()) {
-            QDir().mkpath(m_home->path() + "/Application data/Brasswork");
-            QFile file(m_home->path() + "/Application data/Brasswork/voltsmith.ini");
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(settings);
-        }
-        m_window = std::make_unique<TForm1>();
-        auto dialogs = std::make_unique<ScriptedDialogs>();
-        m_dialogs = dialogs.get();
-        m_window->setDialogSeam(std::move(dialogs));
-        m_window->setCommandLine(arguments);
-        m_window->show();
-        m_window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
-    }
-
-    void select(const QString &title)
-    {
-        auto *list = child<QComboBox>("ComboBox1");
-        const int index = list->findText(title);
-        QVERIFY(index >= 0);
-        list->setCurrentIndex(index);
-    }
-
-    // Types into a value cell as a user does: open the editor, type, press Enter.
-    void type(ValueGrid *target, int row, int column, const QString &text)
-    {
-        target->setFocus();
-        target->setCurrentCell(row, column);
-        target->editItem(target->item(row, column));
-        QWidget *editor = target->indexWidget(target->model()->index(row, column));
-        QVERIFY(editor);
-        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(editor, Qt::Key_Delete);
-        QTest::keyClicks(editor, text);
-        QTest::keyClick(editor, Qt::Key_Return);
-        // The delegate commits an Enter on the next turn of the event loop.
-        QTRY_VERIFY(!target->indexWidget(target->model()->index(row, column)));
-    }
-
-    QStringList column(ValueGrid *target, int col) const
-    {
-        QStringList texts;
-        for (int row = 0; row < target->rowCount(); ++row)
-            texts << target->cellText(col, row);
-        return texts;
-    }
 
 private slots:
     void initTestCase()
@@ -117,20 +50,8 @@ private slots:
         SetDecimalSeparator(QLatin1Char('.'));
     }
 
-    void init()
-    {
-        m_home = std::make_unique<QTemporaryDir>();
-        qputenv("HOME", m_home->path().toLocal8Bit());
-        UserSettings = UserSettingsRecord{};
-    }
-
-    void cleanup()
-    {
-        if (m_dialogs)
-            QCOMPARE(m_dialogs->unexpected, QStringList());
-        m_window.reset();
-        m_dialogs = nullptr;
-    }
+    void init() { newHome(); }
+    void cleanup() { closeWindow(); }
 
     void startsWithTheFirstModuleShown()
     {

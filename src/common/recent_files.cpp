@@ -1,0 +1,73 @@
+#include "common/recent_files.h"
+
+#include "common/ini_reader.h"
+#include "common/program_info.h"
+#include "common/user_settings.h"
+#include "common/whole_file.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+// A history file is a few hundred bytes; anything far larger is not ours.
+constexpr qint64 kMaxHistoryFileSize = 1 << 20;
+
+QString keyOf(int entry)
+{
+    return QStringLiteral("RecentFile%1").arg(entry);
+}
+
+} // namespace
+
+void AddRecentPath(RecentFileList &list, const QString &path)
+{
+    int from = RecentFileCount - 1;
+    for (int i = 0; i < RecentFileCount; ++i) {
+        if (list[i] == path) {
+            from = i;
+            break;
+        }
+    }
+    for (int i = from; i > 0; --i)
+        list[i] = list[i - 1];
+    list[0] = path;
+}
+
+QString HistoryFilePath()
+{
+    return ConfigFolder + QStringLiteral("voltsmith.his");
+}
+
+QByteArray HistoryFileBytes(const RecentFileList &list)
+{
+    QByteArray bytes = "; voltsmith v" + ProgramVersion.toUtf8() + "\r\n\r\n[History]\r\n";
+    for (int i = 0; i < RecentFileCount; ++i)
+        bytes += (keyOf(i) + QLatin1Char('=') + list[i]).toUtf8() + "\r\n";
+    return bytes;
+}
+
+bool ReadHistory(RecentFileList &list)
+{
+    const QString path = HistoryFilePath();
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        list = RecentFileList{};
+        return true;
+    }
+    QFile file(path);
+    if (!info.isFile() || info.size() > kMaxHistoryFileSize || !file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.read(kMaxHistoryFileSize + 1);
+    if (file.error() != QFileDevice::NoError || bytes.size() > kMaxHistoryFileSize)
+        return false;
+    const IniDocument ini = ParseIni(bytes);
+    for (int i = 0; i < RecentFileCount; ++i)
+        list[i] = ini.value(QStringLiteral("History"), keyOf(i));
+    return true;
+}
+
+bool WriteHistory(const RecentFileList &list)
+{
+    return WriteWholeFile(HistoryFilePath(), HistoryFileBytes(list));
+}

@@ -46,10 +46,23 @@ void setFont(QPainter &p, double points, bool bold)
 }
 
 // QPainter::drawText(x, y, …) takes the baseline; the page places the top-left corner.
+// A text that would run past the right edge of the printable area (a long value
+// in the last column on a narrow page) is narrowed to end at the edge instead of
+// being cut off; it keeps its place and its height.
 void drawTextAt(QPainter &p, int x, int y, const QString &text)
 {
     const QFontMetrics metrics(p.font(), p.device());
-    p.drawText(x, y + metrics.ascent(), text);
+    const int width = metrics.horizontalAdvance(text);
+    const int room = p.device()->width() - x;
+    if (width <= room || room <= 0) {
+        p.drawText(x, y + metrics.ascent(), text);
+        return;
+    }
+    p.save();
+    p.translate(x, y + metrics.ascent());
+    p.scale(qreal(room) / width, 1.0);
+    p.drawText(0, 0, text);
+    p.restore();
 }
 
 // The page's frame and the distances of its layout, all in dots of one device.

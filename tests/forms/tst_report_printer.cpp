@@ -57,14 +57,17 @@ public:
     void drawTextItem(const QPointF &baseline, const QTextItem &item) override
     {
         const QFont font = painter()->font();
-        const QPointF topLeft = baseline - QPointF(0, QFontMetrics(font, paintDevice()).ascent());
-        if (!texts.isEmpty() && texts.last().topLeft.y() == topLeft.y()
+        const QTransform transform = painter()->transform();
+        const QPointF onPage = transform.map(baseline);
+        const QPointF topLeft = onPage - QPointF(0, QFontMetrics(font, paintDevice()).ascent());
+        const qreal width = item.width() * transform.m11();
+        if (!texts.isEmpty() && qAbs(texts.last().topLeft.y() - topLeft.y()) < 0.01
             && qAbs(texts.last().endX - topLeft.x()) < 0.01) {
             texts.last().text += item.text();
-            texts.last().endX += item.width();
+            texts.last().endX += width;
             return;
         }
-        texts.append({item.text(), topLeft, font, painter()->pen().color(), topLeft.x() + item.width()});
+        texts.append({item.text(), topLeft, font, painter()->pen().color(), topLeft.x() + width});
     }
 
     void drawImage(const QRectF &target, const QImage &, const QRectF &, Qt::ImageConversionFlags) override
@@ -389,6 +392,24 @@ private slots:
         QCOMPARE(matches[0].font.pointSizeF(), 10.0);
         QCOMPARE(matches[0].font.bold(), bold);
         QCOMPARE(matches[0].colour, QColor(Qt::black));
+    }
+
+    // A long result in the last column would run off a narrow page.
+    void longValuesStayOnThePage()
+    {
+        PrintedReportContent content = zenerRegulator();
+        content.calculatedCells = QStringList{"123456789.123", ".136"};
+        const auto device = recordPage(content);
+        QList<DrawnText> matches;
+        for (const DrawnText &drawn : device->engine().texts) {
+            if (drawn.text == QStringLiteral("123456789.123 kΩ"))
+                matches << drawn;
+        }
+        QCOMPARE(matches.size(), 1);
+        QCOMPARE(matches[0].topLeft, QPointF(kLeft + 4016, kHeadingY + kRowStep));
+        QVERIFY(matches[0].endX <= kPageWidth + 0.5);
+        QVERIFY(matches[0].endX > kPageWidth - 10);
+        QCOMPARE(matches[0].font.pointSizeF(), 10.0);
     }
 
     void titleBlockIsCentred_data()

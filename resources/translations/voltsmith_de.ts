@@ -1,0 +1,1234 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE" sourcelanguage="en">
+<context>
+    <name>TForm1</name>
+    <message>
+        <location filename="../../src/forms/frmmain.ui"/>
+        <source>Voltsmith [Brasswork series]</source>
+        <translation>Voltsmith [Brasswork-Reihe]</translation>
+    </message>
+    <message>
+        <location/>
+        <source>General data</source>
+        <translation>Allgemeine Daten</translation>
+    </message>
+    <message>
+        <location/>
+        <location filename="../../src/common/sizing_report.cpp" line="+27"/>
+        <source>Initial values</source>
+        <translation>Vorgabewerte</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Hi&amp;nt</source>
+        <translation>&amp;Erläuterung</translation>
+    </message>
+    <message>
+        <location/>
+        <location filename="../../src/common/sizing_report.cpp" line="-1"/>
+        <source>Parameters of active elements</source>
+        <translation>Aktive Bauelemente</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Parameters</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <location/>
+        <location filename="../../src/common/sizing_report.cpp" line="+2"/>
+        <source>Calculated values</source>
+        <translation>Berechnete Werte</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Hin&amp;t</source>
+        <translation>Erläu&amp;terung</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Reset data (F2)</source>
+        <translation>Daten zurücksetzen (F2)</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Calculate! (F3)</source>
+        <translation>Berechnen! (F3)</translation>
+    </message>
+    <message>
+        <location/>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Load re&amp;cent</source>
+        <translation>&amp;Zuletzt verwendete Dateien</translation>
+    </message>
+    <message>
+        <location/>
+        <source>&amp;Operation</source>
+        <translation>&amp;Berechnung</translation>
+    </message>
+    <message>
+        <location/>
+        <source>&amp;Configuration</source>
+        <translation>&amp;Konfiguration</translation>
+    </message>
+    <message>
+        <location/>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Brasswork on Internet</source>
+        <translation>Brasswork im Internet</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Save &amp;report to file...</source>
+        <translation>Bericht &amp;in Datei speichern...</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <location/>
+        <source>&amp;Load initial values...</source>
+        <translation>Vorgabewerte &amp;laden...</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Ctrl+Shift+O</source>
+        <translation>Ctrl+Shift+O</translation>
+    </message>
+    <message>
+        <location/>
+        <source>&amp;Save initial values...</source>
+        <translation>Vorgabewerte &amp;speichern...</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Ctrl+Shift+S</source>
+        <translation>Ctrl+Shift+S</translation>
+    </message>
+    <message>
+        <location/>
+        <source>&amp;Print report...</source>
+        <translation>Bericht &amp;drucken...</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Ctrl+P</source>
+        <translation>Ctrl+P</translation>
+    </message>
+    <message>
+        <location/>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Alt+F4</source>
+        <translation>Alt+F4</translation>
+    </message>
+    <message>
+        <location/>
+        <source>&amp;Reset data</source>
+        <translation>Daten &amp;zurücksetzen</translation>
+    </message>
+    <message>
+        <location/>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Calculate!</source>
+        <translation>Berechnen!</translation>
+    </message>
+    <message>
+        <location/>
+        <source>F3</source>
+        <translation>F3</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Se&amp;ttings...</source>
+        <translation>&amp;Einstellungen...</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Save settin&amp;gs</source>
+        <translation>Einstellungen &amp;speichern</translation>
+    </message>
+    <message>
+        <location/>
+        <source>&amp;Index</source>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <location/>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Search &amp;new version</source>
+        <translation>Nach neuer &amp;Version suchen</translation>
+    </message>
+    <message>
+        <location/>
+        <source>On-line &amp;bugreport</source>
+        <translation>Online-&amp;Fehlerbericht</translation>
+    </message>
+    <message>
+        <location/>
+        <source>&amp;Homepage</source>
+        <translation>&amp;Homepage</translation>
+    </message>
+    <message>
+        <location/>
+        <source>&amp;Facebook page</source>
+        <translation>&amp;Facebook-Seite</translation>
+    </message>
+    <message>
+        <location/>
+        <source>&amp;Orvik&apos;s homepage</source>
+        <translation>&amp;Orviks Homepage</translation>
+    </message>
+    <message>
+        <location/>
+        <source>&amp;About...</source>
+        <translation>Ü&amp;ber...</translation>
+    </message>
+    <message>
+        <location filename="../../src/forms/frmmain.cpp" line="+114"/>
+        <source>Name [unit]</source>
+        <translation>Name [Einheit]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pos.</source>
+        <translation>Pos.</translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <location filename="../../src/forms/frmabout.ui"/>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Voltsmith v</source>
+        <translation>Voltsmith v</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Brasswork series</source>
+        <translation>Brasswork-Reihe</translation>
+    </message>
+    <message>
+        <location/>
+        <source>© 2026 Orvik</source>
+        <translation>© 2026 Orvik</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Homepage:</source>
+        <translation>Webseite:</translation>
+    </message>
+    <message>
+        <location/>
+        <source>E-mail:</source>
+        <translation>E-Mail:</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>TForm4</name>
+    <message>
+        <location filename="../../src/forms/frmpref.ui"/>
+        <source>Preferences</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Browser application:</source>
+        <translation>Browser-Programm:</translation>
+    </message>
+    <message>
+        <location/>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Mailer application:</source>
+        <translation>E-Mail-Programm:</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Offline mode</source>
+        <translation>Offline-Modus</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Save history</source>
+        <translation>Verlauf speichern</translation>
+    </message>
+    <message>
+        <location/>
+        <source>&amp;Default</source>
+        <translation>&amp;Standard</translation>
+    </message>
+    <message>
+        <location/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <location/>
+        <source>&amp;Set</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>frmmain</name>
+    <message>
+        <location filename="../../src/common/named_messages.cpp" line="+15"/>
+        <source>Off-line</source>
+        <comment>message03</comment>
+        <translation>Offline</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>On-line</source>
+        <comment>message04</comment>
+        <translation>Online</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>New version is available. Please visit Brasswork&apos;s homepage!</source>
+        <comment>message05</comment>
+        <translation>Neue Version verfügbar. Bitte besuchen Sie die Brasswork-Homepage!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save report to file</source>
+        <comment>message06</comment>
+        <translation>Bericht in Datei speichern</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>text files (*.txt)|*.txt| all files (*.*)|*.*|</source>
+        <comment>message07</comment>
+        <translation>Textdateien (*.txt)|*.txt| Alle Dateien (*.*)|*.*|</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Write error</source>
+        <comment>message08</comment>
+        <translation>Schreibfehler</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>File exists, overwrite?</source>
+        <comment>message09</comment>
+        <translation>Die Datei existiert bereits. Überschreiben?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No picture!</source>
+        <comment>message13</comment>
+        <translation>Kein Bild!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Do you want to save your work?</source>
+        <comment>message14</comment>
+        <translation>Möchten Sie Ihre Arbeit speichern?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bad value, fix it</source>
+        <comment>message15</comment>
+        <translation>Ungültiger Wert, bitte korrigieren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>There is not newer version.</source>
+        <comment>message16</comment>
+        <translation>Es ist keine neuere Version verfügbar.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sizing report</source>
+        <comment>message17</comment>
+        <translation>Dimensionierungsbericht</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save initial values</source>
+        <comment>message19</comment>
+        <translation>Vorgabewerte speichern</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>values files (*.cav)|*.cav| all files (*.*)|*.*|</source>
+        <comment>message20</comment>
+        <translation>Wertedateien (*.cav)|*.cav| Alle Dateien (*.*)|*.*|</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Load initial values</source>
+        <comment>message21</comment>
+        <translation>Vorgabewerte laden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This file is not owned by this application!</source>
+        <comment>message22</comment>
+        <translation>Diese Datei gehört nicht zu diesem Programm!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Saved data is not compatible this module!</source>
+        <comment>message23</comment>
+        <translation>Die gespeicherten Daten passen nicht zu diesem Modul!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Different version application has saved this file!</source>
+        <comment>message24</comment>
+        <translation>Diese Datei wurde von einer anderen Programmversion gespeichert!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Read error!</source>
+        <comment>message25</comment>
+        <translation>Lesefehler!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Print report</source>
+        <comment>message26</comment>
+        <translation>Bericht drucken</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Print error!</source>
+        <comment>message27</comment>
+        <translation>Fehler beim Drucken!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Schematic draw</source>
+        <comment>message28</comment>
+        <translation>Schaltplan</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Brasswork series by Orvik, %1</source>
+        <comment>message29</comment>
+        <translation>Brasswork-Reihe von Orvik, %1</translation>
+    </message>
+</context>
+<context>
+    <name>frmpref</name>
+    <message>
+        <location line="+3"/>
+        <source>Select browser application</source>
+        <comment>message01</comment>
+        <translation>Browser-Programm auswählen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Select mailer application</source>
+        <comment>message02</comment>
+        <translation>E-Mail-Programm auswählen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>all files|*.*</source>
+        <comment>message04</comment>
+        <translation>Alle Dateien|*.*</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Off-line</source>
+        <comment>message05</comment>
+        <translation>Offline</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>On-line</source>
+        <comment>message06</comment>
+        <translation>Online</translation>
+    </message>
+</context>
+<context>
+    <name>module_01</name>
+    <message>
+        <location line="+10"/>
+        <source>Half wave rectifier</source>
+        <comment>message01</comment>
+        <translation>Einweggleichrichter</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uout|V|output voltage</source>
+        <comment>message02</comment>
+        <translation>Uout|V|Ausgangsspannung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Iout|A|output current</source>
+        <comment>message03</comment>
+        <translation>Iout|A|Ausgangsstrom</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>fin|Hz|freq. of input voltage</source>
+        <comment>message04</comment>
+        <translation>fin|Hz|Eingangsfrequenz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Us|V|secunder voltage</source>
+        <comment>message05</comment>
+        <translation>Us|V|Sekundärspannung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Is|A|secunder current</source>
+        <comment>message06</comment>
+        <translation>Is|A|Sekundärstrom</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ur|V|diode reverse voltage</source>
+        <comment>message07</comment>
+        <translation>Ur|V|Dioden-Sperrspannung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>If|A|diode forward current</source>
+        <comment>message08</comment>
+        <translation>If|A|Dioden-Durchlassstrom</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uh|V|humming voltage</source>
+        <comment>message09</comment>
+        <translation>Uh|V|Brummspannung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>fh|Hz|humming frequency</source>
+        <comment>message10</comment>
+        <translation>fh|Hz|Brummfrequenz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Calculation error, please check values!</source>
+        <comment>message11</comment>
+        <translation>Rechenfehler, bitte Werte prüfen!</translation>
+    </message>
+</context>
+<context>
+    <name>module_02</name>
+    <message>
+        <location line="+2"/>
+        <source>Full wave rectifier</source>
+        <comment>message01</comment>
+        <translation>Zweiweggleichrichter</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uout|V|output voltage</source>
+        <comment>message02</comment>
+        <translation>Uout|V|Ausgangsspannung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Iout|A|output current</source>
+        <comment>message03</comment>
+        <translation>Iout|A|Ausgangsstrom</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>fin|Hz|freq. of input voltage</source>
+        <comment>message04</comment>
+        <translation>fin|Hz|Eingangsfrequenz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Us|V|secunder voltage</source>
+        <comment>message05</comment>
+        <translation>Us|V|Sekundärspannung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Is|A|secunder current</source>
+        <comment>message06</comment>
+        <translation>Is|A|Sekundärstrom</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ur|V|diode reverse voltage</source>
+        <comment>message07</comment>
+        <translation>Ur|V|Dioden-Sperrspannung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>If|A|diode forward current</source>
+        <comment>message08</comment>
+        <translation>If|A|Dioden-Durchlassstrom</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uh|V|humming voltage</source>
+        <comment>message09</comment>
+        <translation>Uh|V|Brummspannung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>fh|Hz|humming frequency</source>
+        <comment>message10</comment>
+        <translation>fh|Hz|Brummfrequenz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Calculation error, please check values!</source>
+        <comment>message11</comment>
+        <translation>Rechenfehler, bitte Werte prüfen!</translation>
+    </message>
+</context>
+<context>
+    <name>module_03</name>
+    <message>
+        <location line="+2"/>
+        <source>Graetz-bridge rectifier</source>
+        <comment>message01</comment>
+        <translation>Graetz-Brückengleichrichter</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uout|V|output voltage</source>
+        <comment>message02</comment>
+        <translation>Uout|V|Ausgangsspannung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Iout|A|output current</source>
+        <comment>message03</comment>
+        <translation>Iout|A|Ausgangsstrom</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>fin|Hz|freq. of input voltage</source>
+        <comment>message04</comment>
+        <translation>fin|Hz|Eingangsfrequenz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Us|V|secunder voltage</source>
+        <comment>message05</comment>
+        <translation>Us|V|Sekundärspannung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Is|A|secunder current</source>
+        <comment>message06</comment>
+        <translation>Is|A|Sekundärstrom</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ur|V|diode reverse voltage</source>
+        <comment>message07</comment>
+        <translation>Ur|V|Dioden-Sperrspannung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>If|A|diode forward current</source>
+        <comment>message08</comment>
+        <translation>If|A|Dioden-Durchlassstrom</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uh|V|humming voltage</source>
+        <comment>message09</comment>
+        <translation>Uh|V|Brummspannung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>fh|Hz|humming frequency</source>
+        <comment>message10</comment>
+        <translation>fh|Hz|Brummfrequenz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Calculation error, please check values!</source>
+        <comment>message11</comment>
+        <translation>Rechenfehler, bitte Werte prüfen!</translation>
+    </message>
+</context>
+<context>
+    <name>module_04</name>
+    <message>
+        <location line="+2"/>
+        <source>Buffered half wave rectifier</source>
+        <comment>message01</comment>
+        <translation>Einweggleichrichter mit Ladekondensator</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uout|V|output voltage</source>
+        <comment>message02</comment>
+        <translation>Uout|V|Ausgangsspannung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Iout|A|output current</source>
+        <comment>message03</comment>
+        <translation>Iout|A|Ausgangsstrom</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>fin|Hz|freq. of input voltage</source>
+        <comment>message04</comment>
+        <translation>fin|Hz|Eingangsfrequenz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Us|V|secunder voltage</source>
+        <comment>message05</comment>
+        <translation>Us|V|Sekundärspannung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Is|A|secunder current</source>
+        <comment>message06</comment>
+        <translation>Is|A|Sekundärstrom</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ur|V|diode reverse voltage</source>
+        <comment>message07</comment>
+        <translation>Ur|V|Dioden-Sperrspannung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>If|A|diode forward current</source>
+        <comment>message08</comment>
+        <translation>If|A|Dioden-Durchlassstrom</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uh|V|humming voltage</source>
+        <comment>message09</comment>
+        <translation>Uh|V|Brummspannung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>fh|Hz|humming frequency</source>
+        <comment>message10</comment>
+        <translation>fh|Hz|Brummfrequenz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>C|uF|buffer capacitor</source>
+        <comment>message11</comment>
+        <translation>C|uF|Ladekondensator</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uc|V|voltage of buffer capacitor</source>
+        <comment>message12</comment>
+        <translation>Uc|V|Kondensatorspannung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Calculation error, please check values!</source>
+        <comment>message13</comment>
+        <translation>Rechenfehler, bitte Werte prüfen!</translation>
+    </message>
+</context>
+<context>
+    <name>module_05</name>
+    <message>
+        <location line="+2"/>
+        <source>Buffered full wave rectifier</source>
+        <comment>message01</comment>
+        <translation>Zweiweggleichrichter mit Ladekondensator</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uout|V|output voltage</source>
+        <comment>message02</comment>
+        <translation>Uout|V|Ausgangsspannung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Iout|A|output current</source>
+        <comment>message03</comment>
+        <translation>Iout|A|Ausgangsstrom</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>fin|Hz|freq. of input voltage</source>
+        <comment>message04</comment>
+        <translation>fin|Hz|Eingangsfrequenz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Us|V|secunder voltage</source>
+        <comment>message05</comment>
+        <translation>Us|V|Sekundärspannung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Is|A|secunder current</source>
+        <comment>message06</comment>
+        <translation>Is|A|Sekundärstrom</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ur|V|diode reverse voltage</source>
+        <comment>message07</comment>
+        <translation>Ur|V|Dioden-Sperrspannung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>If|A|diode forward current</source>
+        <comment>message08</comment>
+        <translation>If|A|Dioden-Durchlassstrom</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uh|V|humming voltage</source>
+        <comment>message09</comment>
+        <translation>Uh|V|Brummspannung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>fh|Hz|humming frequency</source>
+        <comment>message10</comment>
+        <translation>fh|Hz|Brummfrequenz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>C|uF|buffer capacitor</source>
+        <comment>message11</comment>
+        <translation>C|uF|Ladekondensator</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uc|V|voltage of buffer capacitor</source>
+        <comment>message12</comment>
+        <translation>Uc|V|Kondensatorspannung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Calculation error, please check values!</source>
+        <comment>message13</comment>
+        <translation>Rechenfehler, bitte Werte prüfen!</translation>
+    </message>
+</context>
+<context>
+    <name>module_06</name>
+    <message>
+        <location line="+2"/>
+        <source>Buffered Graetz-bridge rectifier</source>
+        <comment>message01</comment>
+        <translation>Graetz-Brückengleichrichter mit Ladekondensator</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uout|V|output voltage</source>
+        <comment>message02</comment>
+        <translation>Uout|V|Ausgangsspannung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Iout|A|output current</source>
+        <comment>message03</comment>
+        <translation>Iout|A|Ausgangsstrom</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>fin|Hz|freq. of input voltage</source>
+        <comment>message04</comment>
+        <translation>fin|Hz|Eingangsfrequenz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Us|V|secunder voltage</source>
+        <comment>message05</comment>
+        <translation>Us|V|Sekundärspannung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Is|A|secunder current</source>
+        <comment>message06</comment>
+        <translation>Is|A|Sekundärstrom</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ur|V|diode reverse voltage</source>
+        <comment>message07</comment>
+        <translation>Ur|V|Dioden-Sperrspannung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>If|A|diode forward current</source>
+        <comment>message08</comment>
+        <translation>If|A|Dioden-Durchlassstrom</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uh|V|humming voltage</source>
+        <comment>message09</comment>
+        <translation>Uh|V|Brummspannung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>fh|Hz|humming frequency</source>
+        <comment>message10</comment>
+        <translation>fh|Hz|Brummfrequenz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>C|uF|buffer capacitor</source>
+        <comment>message11</comment>
+        <translation>C|uF|Ladekondensator</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uc|V|voltage of buffer capacitor</source>
+        <comment>message12</comment>
+        <translation>Uc|V|Kondensatorspannung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Calculation error, please check values!</source>
+        <comment>message13</comment>
+        <translation>Rechenfehler, bitte Werte prüfen!</translation>
+    </message>
+</context>
+<context>
+    <name>module_07</name>
+    <message>
+        <location line="+2"/>
+        <source>Capacitive divider for serial heater circuit (AC 50Hz)</source>
+        <comment>message01</comment>
+        <translation>Kapazitiver Spannungsteiler für Serienheizkreis (AC 50 Hz)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uin|V|input AC voltage</source>
+        <comment>message02</comment>
+        <translation>Uin|V|Eingangswechselspannung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uh|V|full heater voltage</source>
+        <comment>message03</comment>
+        <translation>Uh|V|Gesamte Heizspannung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ih|A|heater current</source>
+        <comment>message04</comment>
+        <translation>Ih|A|Heizstrom</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>C|uF|serial capacitor</source>
+        <comment>message05</comment>
+        <translation>C|uF|Vorschaltkondensator</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Calculation error, please check values!</source>
+        <comment>message06</comment>
+        <translation>Rechenfehler, bitte Werte prüfen!</translation>
+    </message>
+</context>
+<context>
+    <name>module_08</name>
+    <message>
+        <location line="+2"/>
+        <source>Voltage regulator with Zener-diode</source>
+        <comment>message01</comment>
+        <translation>Spannungsstabilisierung mit Zener-Diode</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>D1|Uz|V|Zener voltage</source>
+        <comment>message02</comment>
+        <translation>D1|Uz|V|Zener-Spannung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>D1|Izmin|mA|minimal Zener current</source>
+        <comment>message03</comment>
+        <translation>D1|Izmin|mA|Min. Zener-Strom</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>D1|Izmax|mA|maximal Zener current</source>
+        <comment>message04</comment>
+        <translation>D1|Izmax|mA|Max. Zener-Strom</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uinmin|V|minimal input voltage</source>
+        <comment>message05</comment>
+        <translation>Uinmin|V|Min. Eingangsspannung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uinmax|V|maximal input voltage</source>
+        <comment>message06</comment>
+        <translation>Uinmax|V|Max. Eingangsspannung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ioutmin|mA|minimal output current</source>
+        <comment>message07</comment>
+        <translation>Ioutmin|mA|Min. Ausgangsstrom</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ioutmax|mA|maximal output current</source>
+        <comment>message08</comment>
+        <translation>Ioutmax|mA|Max. Ausgangsstrom</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rbmin|kΩ|minimal ballast resistor</source>
+        <comment>message09</comment>
+        <translation>Rbmin|kΩ|Min. Vorwiderstand</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rbmax|kΩ|maximal ballast resistor</source>
+        <comment>message10</comment>
+        <translation>Rbmax|kΩ|Max. Vorwiderstand</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Calculation error, please check values!</source>
+        <comment>message11</comment>
+        <translation>Rechenfehler, bitte Werte prüfen!</translation>
+    </message>
+</context>
+<context>
+    <name>module_09</name>
+    <message>
+        <location line="+2"/>
+        <source>Voltage regulator with gas filled voltage stabiliser tube</source>
+        <comment>message01</comment>
+        <translation>Spannungsstabilisierung mit gasgefüllter Stabilisatorröhre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>V1|Ui|V|ignition voltage</source>
+        <comment>message02</comment>
+        <translation>V1|Ui|V|Zündspannung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>V1|Uamin|V|minimal anode voltage</source>
+        <comment>message03</comment>
+        <translation>V1|Uamin|V|Min. Anodenspannung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>V1|Uamax|V|maximal anode voltage</source>
+        <comment>message04</comment>
+        <translation>V1|Uamax|V|Max. Anodenspannung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>V1|Iamin|mA|minimal anode current</source>
+        <comment>message05</comment>
+        <translation>V1|Iamin|mA|Min. Anodenstrom</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>V1|Iamax|mA|maximal anode current</source>
+        <comment>message06</comment>
+        <translation>V1|Iamax|mA|Max. Anodenstrom</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uinmin|V|minimal input voltage</source>
+        <comment>message07</comment>
+        <translation>Uinmin|V|Min. Eingangsspannung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uinmax|V|maximal input voltage</source>
+        <comment>message08</comment>
+        <translation>Uinmax|V|Max. Eingangsspannung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uout|V|output voltage</source>
+        <comment>message09</comment>
+        <translation>Uout|V|Ausgangsspannung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Iout|mA|output current</source>
+        <comment>message10</comment>
+        <translation>Iout|mA|Ausgangsstrom</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rbmin|kΩ|minimal ballast resistor</source>
+        <comment>message11</comment>
+        <translation>Rbmin|kΩ|Min. Vorwiderstand</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rbmax|kΩ|maximal ballast resistor</source>
+        <comment>message12</comment>
+        <translation>Rbmax|kΩ|Max. Vorwiderstand</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Calculation error, please check values!</source>
+        <comment>message13</comment>
+        <translation>Rechenfehler, bitte Werte prüfen!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Increase the input voltage!</source>
+        <comment>message14</comment>
+        <translation>Erhöhen Sie die Eingangsspannung!</translation>
+    </message>
+</context>
+<context>
+    <name>module_10</name>
+    <message>
+        <location line="+2"/>
+        <source>Voltage regulator with LM117/LM317/LM237/LM337 integrated circuit</source>
+        <comment>message01</comment>
+        <translation>Spannungsregler mit integriertem Schaltkreis LM117/LM317/LM237/LM337</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>R1|Ω|resistor, typically 240 Ω</source>
+        <comment>message02</comment>
+        <translation>R1|Ω|Widerstand, typisch 240 Ω</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>R2|Ω|resistor</source>
+        <comment>message03</comment>
+        <translation>R2|Ω|Widerstand</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uout|V|output voltage</source>
+        <comment>message04</comment>
+        <translation>Uout|V|Ausgangsspannung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Calculation error, please check values!</source>
+        <comment>message05</comment>
+        <translation>Rechenfehler, bitte Werte prüfen!</translation>
+    </message>
+</context>
+<context>
+    <name>module_11</name>
+    <message>
+        <location line="+2"/>
+        <source>Current regulator with LM117/LM317/LM237/LM337 integrated circuit</source>
+        <comment>message01</comment>
+        <translation>Stromregler mit integriertem Schaltkreis LM117/LM317/LM237/LM337</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Iout|mA|maximal output current</source>
+        <comment>message02</comment>
+        <translation>Iout|mA|Max. Ausgangsstrom</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>R|Ω|resistor</source>
+        <comment>message03</comment>
+        <translation>R|Ω|Widerstand</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Calculation error, please check values!</source>
+        <comment>message04</comment>
+        <translation>Rechenfehler, bitte Werte prüfen!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>R must not be less than 0.8 Ω!</source>
+        <comment>message05</comment>
+        <translation>R darf nicht kleiner als 0,8 Ω sein!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>R must not be more than 120 Ω!</source>
+        <comment>message06</comment>
+        <translation>R darf nicht größer als 120 Ω sein!</translation>
+    </message>
+</context>
+<context>
+    <name>untcommonproc</name>
+    <message>
+        <location line="-130"/>
+        <source>Cannot read the users&apos;s configuration file!</source>
+        <comment>message01</comment>
+        <translation>Die Konfigurationsdatei des Benutzers kann nicht gelesen werden!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cannot write the user&apos;s configuration file!</source>
+        <comment>message02</comment>
+        <translation>Die Konfigurationsdatei des Benutzers kann nicht geschrieben werden!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Please check browser application setting!</source>
+        <comment>message03</comment>
+        <translation>Bitte prüfen Sie die Einstellung des Browser-Programms!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Please check mailer application setting!</source>
+        <comment>message04</comment>
+        <translation>Bitte prüfen Sie die Einstellung des E-Mail-Programms!</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1234 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="hu_HU" sourcelanguage="en">
+<context>
+    <name>TForm1</name>
+    <message>
+        <location filename="../../src/forms/frmmain.ui"/>
+        <source>Voltsmith [Brasswork series]</source>
+        <translation>Voltsmith [Brasswork sorozat]</translation>
+    </message>
+    <message>
+        <location/>
+        <source>General data</source>
+        <translation>Általános adatok</translation>
+    </message>
+    <message>
+        <location/>
+        <location filename="../../src/common/sizing_report.cpp" line="+27"/>
+        <source>Initial values</source>
+        <translation>Kiindulási értékek</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Hi&amp;nt</source>
+        <translation>&amp;Leírás</translation>
+    </message>
+    <message>
+        <location/>
+        <location filename="../../src/common/sizing_report.cpp" line="-1"/>
+        <source>Parameters of active elements</source>
+        <translation>Aktív elemek paraméterei</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Parameters</source>
+        <translation>Paraméterek</translation>
+    </message>
+    <message>
+        <location/>
+        <location filename="../../src/common/sizing_report.cpp" line="+2"/>
+        <source>Calculated values</source>
+        <translation>Számított értékek</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Hin&amp;t</source>
+        <translation>Leí&amp;rás</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Reset data (F2)</source>
+        <translation>Adatok nullázása (F2)</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Calculate! (F3)</source>
+        <translation>Számítás! (F3)</translation>
+    </message>
+    <message>
+        <location/>
+        <source>&amp;File</source>
+        <translation>&amp;Fájl</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Load re&amp;cent</source>
+        <translation>&amp;Legutóbbi fájlok</translation>
+    </message>
+    <message>
+        <location/>
+        <source>&amp;Operation</source>
+        <translation>&amp;Műveletek</translation>
+    </message>
+    <message>
+        <location/>
+        <source>&amp;Configuration</source>
+        <translation>&amp;Konfiguráció</translation>
+    </message>
+    <message>
+        <location/>
+        <source>&amp;Help</source>
+        <translation>&amp;Súgó</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Brasswork on Internet</source>
+        <translation>Brasswork az interneten</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Save &amp;report to file...</source>
+        <translation>Jelentés mentése &amp;fájlba...</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <location/>
+        <source>&amp;Load initial values...</source>
+        <translation>Kiindulási értékek &amp;betöltése...</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Ctrl+Shift+O</source>
+        <translation>Ctrl+Shift+O</translation>
+    </message>
+    <message>
+        <location/>
+        <source>&amp;Save initial values...</source>
+        <translation>Kiindulási értékek &amp;mentése...</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Ctrl+Shift+S</source>
+        <translation>Ctrl+Shift+S</translation>
+    </message>
+    <message>
+        <location/>
+        <source>&amp;Print report...</source>
+        <translation>Jelentés &amp;nyomtatása...</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Ctrl+P</source>
+        <translation>Ctrl+P</translation>
+    </message>
+    <message>
+        <location/>
+        <source>&amp;Quit</source>
+        <translation>&amp;Kilépés</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Alt+F4</source>
+        <translation>Alt+F4</translation>
+    </message>
+    <message>
+        <location/>
+        <source>&amp;Reset data</source>
+        <translation>Adatok &amp;nullázása</translation>
+    </message>
+    <message>
+        <location/>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Calculate!</source>
+        <translation>Számítás!</translation>
+    </message>
+    <message>
+        <location/>
+        <source>F3</source>
+        <translation>F3</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Se&amp;ttings...</source>
+        <translation>&amp;Beállítások...</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Save settin&amp;gs</source>
+        <translation>Beállítások &amp;mentése</translation>
+    </message>
+    <message>
+        <location/>
+        <source>&amp;Index</source>
+        <translation>&amp;Tárgymutató</translation>
+    </message>
+    <message>
+        <location/>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Search &amp;new version</source>
+        <translation>Új &amp;verzió keresése</translation>
+    </message>
+    <message>
+        <location/>
+        <source>On-line &amp;bugreport</source>
+        <translation>Online &amp;hibabejelentés</translation>
+    </message>
+    <message>
+        <location/>
+        <source>&amp;Homepage</source>
+        <translation>&amp;Honlap</translation>
+    </message>
+    <message>
+        <location/>
+        <source>&amp;Facebook page</source>
+        <translation>&amp;Facebook-oldal</translation>
+    </message>
+    <message>
+        <location/>
+        <source>&amp;Orvik&apos;s homepage</source>
+        <translation>&amp;Orvik honlapja</translation>
+    </message>
+    <message>
+        <location/>
+        <source>&amp;About...</source>
+        <translation>&amp;Névjegy...</translation>
+    </message>
+    <message>
+        <location filename="../../src/forms/frmmain.cpp" line="+114"/>
+        <source>Name [unit]</source>
+        <translation>Név [egység]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Value</source>
+        <translation>Érték</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Description</source>
+        <translation>Leírás</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pos.</source>
+        <translation>Poz.</translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <location filename="../../src/forms/frmabout.ui"/>
+        <source>About</source>
+        <translation>Névjegy</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Voltsmith v</source>
+        <translation>Voltsmith v</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Brasswork series</source>
+        <translation>Brasswork sorozat</translation>
+    </message>
+    <message>
+        <location/>
+        <source>© 2026 Orvik</source>
+        <translation>© 2026 Orvik</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Homepage:</source>
+        <translation>Honlap:</translation>
+    </message>
+    <message>
+        <location/>
+        <source>E-mail:</source>
+        <translation>E-mail:</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Close</source>
+        <translation>Bezárás</translation>
+    </message>
+</context>
+<context>
+    <name>TForm4</name>
+    <message>
+        <location filename="../../src/forms/frmpref.ui"/>
+        <source>Preferences</source>
+        <translation>Beállítások</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Browser application:</source>
+        <translation>Böngészőprogram:</translation>
+    </message>
+    <message>
+        <location/>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Mailer application:</source>
+        <translation>Levelezőprogram:</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Offline mode</source>
+        <translation>Offline mód</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Save history</source>
+        <translation>Előzmények mentése</translation>
+    </message>
+    <message>
+        <location/>
+        <source>&amp;Default</source>
+        <translation>&amp;Alapérték</translation>
+    </message>
+    <message>
+        <location/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Mégse</translation>
+    </message>
+    <message>
+        <location/>
+        <source>&amp;Set</source>
+        <translation>&amp;Rendben</translation>
+    </message>
+</context>
+<context>
+    <name>frmmain</name>
+    <message>
+        <location filename="../../src/common/named_messages.cpp" line="+15"/>
+        <source>Off-line</source>
+        <comment>message03</comment>
+        <translation>Offline</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>On-line</source>
+        <comment>message04</comment>
+        <translation>Online</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>New version is available. Please visit Brasswork&apos;s homepage!</source>
+        <comment>message05</comment>
+        <translation>Új verzió érhető el. Látogasson el a Brasswork honlapjára!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save report to file</source>
+        <comment>message06</comment>
+        <translation>Jelentés mentése fájlba</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>text files (*.txt)|*.txt| all files (*.*)|*.*|</source>
+        <comment>message07</comment>
+        <translation>szövegfájlok (*.txt)|*.txt| minden fájl (*.*)|*.*|</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Write error</source>
+        <comment>message08</comment>
+        <translation>Írási hiba</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>File exists, overwrite?</source>
+        <comment>message09</comment>
+        <translation>A fájl már létezik. Felülírja?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No picture!</source>
+        <comment>message13</comment>
+        <translation>Nincs kép!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Do you want to save your work?</source>
+        <comment>message14</comment>
+        <translation>Menti a munkáját?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bad value, fix it</source>
+        <comment>message15</comment>
+        <translation>Hibás érték, javítsa ki!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>There is not newer version.</source>
+        <comment>message16</comment>
+        <translation>Nincs újabb verzió.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sizing report</source>
+        <comment>message17</comment>
+        <translation>Méretezési jelentés</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save initial values</source>
+        <comment>message19</comment>
+        <translation>Kiindulási értékek mentése</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>values files (*.cav)|*.cav| all files (*.*)|*.*|</source>
+        <comment>message20</comment>
+        <translation>értékfájlok (*.cav)|*.cav| minden fájl (*.*)|*.*|</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Load initial values</source>
+        <comment>message21</comment>
+        <translation>Kiindulási értékek betöltése</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This file is not owned by this application!</source>
+        <comment>message22</comment>
+        <translation>Ez a fájl nem ehhez a programhoz tartozik!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Saved data is not compatible this module!</source>
+        <comment>message23</comment>
+        <translation>A mentett adatok nem illenek ehhez a modulhoz!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Different version application has saved this file!</source>
+        <comment>message24</comment>
+        <translation>Ezt a fájlt a program egy másik verziója mentette!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Read error!</source>
+        <comment>message25</comment>
+        <translation>Olvasási hiba!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Print report</source>
+        <comment>message26</comment>
+        <translation>Jelentés nyomtatása</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Print error!</source>
+        <comment>message27</comment>
+        <translation>Nyomtatási hiba!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Schematic draw</source>
+        <comment>message28</comment>
+        <translation>Kapcsolási rajz</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Brasswork series by Orvik, %1</source>
+        <comment>message29</comment>
+        <translation>Orvik Brasswork sorozata, %1</translation>
+    </message>
+</context>
+<context>
+    <name>frmpref</name>
+    <message>
+        <location line="+3"/>
+        <source>Select browser application</source>
+        <comment>message01</comment>
+        <translation>Böngészőprogram kiválasztása</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Select mailer application</source>
+        <comment>message02</comment>
+        <translation>Levelezőprogram kiválasztása</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>all files|*.*</source>
+        <comment>message04</comment>
+        <translation>minden fájl|*.*</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Off-line</source>
+        <comment>message05</comment>
+        <translation>Offline</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>On-line</source>
+        <comment>message06</comment>
+        <translation>Online</translation>
+    </message>
+</context>
+<context>
+    <name>module_01</name>
+    <message>
+        <location line="+10"/>
+        <source>Half wave rectifier</source>
+        <comment>message01</comment>
+        <translation>Egyutas egyenirányító</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uout|V|output voltage</source>
+        <comment>message02</comment>
+        <translation>Uout|V|kimenő feszültség</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Iout|A|output current</source>
+        <comment>message03</comment>
+        <translation>Iout|A|kimenő áram</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>fin|Hz|freq. of input voltage</source>
+        <comment>message04</comment>
+        <translation>fin|Hz|bemenő frekvencia</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Us|V|secunder voltage</source>
+        <comment>message05</comment>
+        <translation>Us|V|szekunder feszültség</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Is|A|secunder current</source>
+        <comment>message06</comment>
+        <translation>Is|A|szekunder áram</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ur|V|diode reverse voltage</source>
+        <comment>message07</comment>
+        <translation>Ur|V|dióda zárófeszültsége</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>If|A|diode forward current</source>
+        <comment>message08</comment>
+        <translation>If|A|dióda nyitóárama</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uh|V|humming voltage</source>
+        <comment>message09</comment>
+        <translation>Uh|V|brummfeszültség</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>fh|Hz|humming frequency</source>
+        <comment>message10</comment>
+        <translation>fh|Hz|brummfrekvencia</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Calculation error, please check values!</source>
+        <comment>message11</comment>
+        <translation>Számítási hiba, ellenőrizze az értékeket!</translation>
+    </message>
+</context>
+<context>
+    <name>module_02</name>
+    <message>
+        <location line="+2"/>
+        <source>Full wave rectifier</source>
+        <comment>message01</comment>
+        <translation>Kétutas egyenirányító</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uout|V|output voltage</source>
+        <comment>message02</comment>
+        <translation>Uout|V|kimenő feszültség</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Iout|A|output current</source>
+        <comment>message03</comment>
+        <translation>Iout|A|kimenő áram</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>fin|Hz|freq. of input voltage</source>
+        <comment>message04</comment>
+        <translation>fin|Hz|bemenő frekvencia</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Us|V|secunder voltage</source>
+        <comment>message05</comment>
+        <translation>Us|V|szekunder feszültség</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Is|A|secunder current</source>
+        <comment>message06</comment>
+        <translation>Is|A|szekunder áram</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ur|V|diode reverse voltage</source>
+        <comment>message07</comment>
+        <translation>Ur|V|dióda zárófeszültsége</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>If|A|diode forward current</source>
+        <comment>message08</comment>
+        <translation>If|A|dióda nyitóárama</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uh|V|humming voltage</source>
+        <comment>message09</comment>
+        <translation>Uh|V|brummfeszültség</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>fh|Hz|humming frequency</source>
+        <comment>message10</comment>
+        <translation>fh|Hz|brummfrekvencia</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Calculation error, please check values!</source>
+        <comment>message11</comment>
+        <translation>Számítási hiba, ellenőrizze az értékeket!</translation>
+    </message>
+</context>
+<context>
+    <name>module_03</name>
+    <message>
+        <location line="+2"/>
+        <source>Graetz-bridge rectifier</source>
+        <comment>message01</comment>
+        <translation>Graetz-hidas egyenirányító</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uout|V|output voltage</source>
+        <comment>message02</comment>
+        <translation>Uout|V|kimenő feszültség</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Iout|A|output current</source>
+        <comment>message03</comment>
+        <translation>Iout|A|kimenő áram</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>fin|Hz|freq. of input voltage</source>
+        <comment>message04</comment>
+        <translation>fin|Hz|bemenő frekvencia</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Us|V|secunder voltage</source>
+        <comment>message05</comment>
+        <translation>Us|V|szekunder feszültség</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Is|A|secunder current</source>
+        <comment>message06</comment>
+        <translation>Is|A|szekunder áram</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ur|V|diode reverse voltage</source>
+        <comment>message07</comment>
+        <translation>Ur|V|dióda zárófeszültsége</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>If|A|diode forward current</source>
+        <comment>message08</comment>
+        <translation>If|A|dióda nyitóárama</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uh|V|humming voltage</source>
+        <comment>message09</comment>
+        <translation>Uh|V|brummfeszültség</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>fh|Hz|humming frequency</source>
+        <comment>message10</comment>
+        <translation>fh|Hz|brummfrekvencia</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Calculation error, please check values!</source>
+        <comment>message11</comment>
+        <translation>Számítási hiba, ellenőrizze az értékeket!</translation>
+    </message>
+</context>
+<context>
+    <name>module_04</name>
+    <message>
+        <location line="+2"/>
+        <source>Buffered half wave rectifier</source>
+        <comment>message01</comment>
+        <translation>Egyutas egyenirányító pufferkondenzátorral</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uout|V|output voltage</source>
+        <comment>message02</comment>
+        <translation>Uout|V|kimenő feszültség</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Iout|A|output current</source>
+        <comment>message03</comment>
+        <translation>Iout|A|kimenő áram</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>fin|Hz|freq. of input voltage</source>
+        <comment>message04</comment>
+        <translation>fin|Hz|bemenő frekvencia</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Us|V|secunder voltage</source>
+        <comment>message05</comment>
+        <translation>Us|V|szekunder feszültség</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Is|A|secunder current</source>
+        <comment>message06</comment>
+        <translation>Is|A|szekunder áram</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ur|V|diode reverse voltage</source>
+        <comment>message07</comment>
+        <translation>Ur|V|dióda zárófeszültsége</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>If|A|diode forward current</source>
+        <comment>message08</comment>
+        <translation>If|A|dióda nyitóárama</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uh|V|humming voltage</source>
+        <comment>message09</comment>
+        <translation>Uh|V|brummfeszültség</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>fh|Hz|humming frequency</source>
+        <comment>message10</comment>
+        <translation>fh|Hz|brummfrekvencia</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>C|uF|buffer capacitor</source>
+        <comment>message11</comment>
+        <translation>C|uF|pufferkondenzátor</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uc|V|voltage of buffer capacitor</source>
+        <comment>message12</comment>
+        <translation>Uc|V|kondenzátorfeszültség</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Calculation error, please check values!</source>
+        <comment>message13</comment>
+        <translation>Számítási hiba, ellenőrizze az értékeket!</translation>
+    </message>
+</context>
+<context>
+    <name>module_05</name>
+    <message>
+        <location line="+2"/>
+        <source>Buffered full wave rectifier</source>
+        <comment>message01</comment>
+        <translation>Kétutas egyenirányító pufferkondenzátorral</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uout|V|output voltage</source>
+        <comment>message02</comment>
+        <translation>Uout|V|kimenő feszültség</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Iout|A|output current</source>
+        <comment>message03</comment>
+        <translation>Iout|A|kimenő áram</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>fin|Hz|freq. of input voltage</source>
+        <comment>message04</comment>
+        <translation>fin|Hz|bemenő frekvencia</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Us|V|secunder voltage</source>
+        <comment>message05</comment>
+        <translation>Us|V|szekunder feszültség</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Is|A|secunder current</source>
+        <comment>message06</comment>
+        <translation>Is|A|szekunder áram</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ur|V|diode reverse voltage</source>
+        <comment>message07</comment>
+        <translation>Ur|V|dióda zárófeszültsége</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>If|A|diode forward current</source>
+        <comment>message08</comment>
+        <translation>If|A|dióda nyitóárama</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uh|V|humming voltage</source>
+        <comment>message09</comment>
+        <translation>Uh|V|brummfeszültség</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>fh|Hz|humming frequency</source>
+        <comment>message10</comment>
+        <translation>fh|Hz|brummfrekvencia</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>C|uF|buffer capacitor</source>
+        <comment>message11</comment>
+        <translation>C|uF|pufferkondenzátor</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uc|V|voltage of buffer capacitor</source>
+        <comment>message12</comment>
+        <translation>Uc|V|kondenzátorfeszültség</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Calculation error, please check values!</source>
+        <comment>message13</comment>
+        <translation>Számítási hiba, ellenőrizze az értékeket!</translation>
+    </message>
+</context>
+<context>
+    <name>module_06</name>
+    <message>
+        <location line="+2"/>
+        <source>Buffered Graetz-bridge rectifier</source>
+        <comment>message01</comment>
+        <translation>Graetz-hidas egyenirányító pufferkondenzátorral</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uout|V|output voltage</source>
+        <comment>message02</comment>
+        <translation>Uout|V|kimenő feszültség</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Iout|A|output current</source>
+        <comment>message03</comment>
+        <translation>Iout|A|kimenő áram</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>fin|Hz|freq. of input voltage</source>
+        <comment>message04</comment>
+        <translation>fin|Hz|bemenő frekvencia</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Us|V|secunder voltage</source>
+        <comment>message05</comment>
+        <translation>Us|V|szekunder feszültség</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Is|A|secunder current</source>
+        <comment>message06</comment>
+        <translation>Is|A|szekunder áram</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ur|V|diode reverse voltage</source>
+        <comment>message07</comment>
+        <translation>Ur|V|dióda zárófeszültsége</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>If|A|diode forward current</source>
+        <comment>message08</comment>
+        <translation>If|A|dióda nyitóárama</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uh|V|humming voltage</source>
+        <comment>message09</comment>
+        <translation>Uh|V|brummfeszültség</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>fh|Hz|humming frequency</source>
+        <comment>message10</comment>
+        <translation>fh|Hz|brummfrekvencia</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>C|uF|buffer capacitor</source>
+        <comment>message11</comment>
+        <translation>C|uF|pufferkondenzátor</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uc|V|voltage of buffer capacitor</source>
+        <comment>message12</comment>
+        <translation>Uc|V|kondenzátorfeszültség</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Calculation error, please check values!</source>
+        <comment>message13</comment>
+        <translation>Számítási hiba, ellenőrizze az értékeket!</translation>
+    </message>
+</context>
+<context>
+    <name>module_07</name>
+    <message>
+        <location line="+2"/>
+        <source>Capacitive divider for serial heater circuit (AC 50Hz)</source>
+        <comment>message01</comment>
+        <translation>Kapacitív feszültségosztó soros fűtőkörhöz (AC 50 Hz)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uin|V|input AC voltage</source>
+        <comment>message02</comment>
+        <translation>Uin|V|bemenő váltófeszültség</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uh|V|full heater voltage</source>
+        <comment>message03</comment>
+        <translation>Uh|V|teljes fűtőfeszültség</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ih|A|heater current</source>
+        <comment>message04</comment>
+        <translation>Ih|A|fűtőáram</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>C|uF|serial capacitor</source>
+        <comment>message05</comment>
+        <translation>C|uF|soros kondenzátor</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Calculation error, please check values!</source>
+        <comment>message06</comment>
+        <translation>Számítási hiba, ellenőrizze az értékeket!</translation>
+    </message>
+</context>
+<context>
+    <name>module_08</name>
+    <message>
+        <location line="+2"/>
+        <source>Voltage regulator with Zener-diode</source>
+        <comment>message01</comment>
+        <translation>Feszültségstabilizátor Zener-diódával</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>D1|Uz|V|Zener voltage</source>
+        <comment>message02</comment>
+        <translation>D1|Uz|V|Zener-feszültség</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>D1|Izmin|mA|minimal Zener current</source>
+        <comment>message03</comment>
+        <translation>D1|Izmin|mA|min. Zener-áram</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>D1|Izmax|mA|maximal Zener current</source>
+        <comment>message04</comment>
+        <translation>D1|Izmax|mA|max. Zener-áram</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uinmin|V|minimal input voltage</source>
+        <comment>message05</comment>
+        <translation>Uinmin|V|min. bemenő feszültség</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uinmax|V|maximal input voltage</source>
+        <comment>message06</comment>
+        <translation>Uinmax|V|max. bemenő feszültség</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ioutmin|mA|minimal output current</source>
+        <comment>message07</comment>
+        <translation>Ioutmin|mA|min. kimenő áram</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ioutmax|mA|maximal output current</source>
+        <comment>message08</comment>
+        <translation>Ioutmax|mA|max. kimenő áram</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rbmin|kΩ|minimal ballast resistor</source>
+        <comment>message09</comment>
+        <translation>Rbmin|kΩ|min. előtét-ellenállás</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rbmax|kΩ|maximal ballast resistor</source>
+        <comment>message10</comment>
+        <translation>Rbmax|kΩ|max. előtét-ellenállás</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Calculation error, please check values!</source>
+        <comment>message11</comment>
+        <translation>Számítási hiba, ellenőrizze az értékeket!</translation>
+    </message>
+</context>
+<context>
+    <name>module_09</name>
+    <message>
+        <location line="+2"/>
+        <source>Voltage regulator with gas filled voltage stabiliser tube</source>
+        <comment>message01</comment>
+        <translation>Feszültségstabilizátor gáztöltésű stabilizátorcsővel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>V1|Ui|V|ignition voltage</source>
+        <comment>message02</comment>
+        <translation>V1|Ui|V|gyújtófeszültség</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>V1|Uamin|V|minimal anode voltage</source>
+        <comment>message03</comment>
+        <translation>V1|Uamin|V|min. anódfeszültség</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>V1|Uamax|V|maximal anode voltage</source>
+        <comment>message04</comment>
+        <translation>V1|Uamax|V|max. anódfeszültség</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>V1|Iamin|mA|minimal anode current</source>
+        <comment>message05</comment>
+        <translation>V1|Iamin|mA|min. anódáram</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>V1|Iamax|mA|maximal anode current</source>
+        <comment>message06</comment>
+        <translation>V1|Iamax|mA|max. anódáram</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uinmin|V|minimal input voltage</source>
+        <comment>message07</comment>
+        <translation>Uinmin|V|min. bemenő feszültség</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uinmax|V|maximal input voltage</source>
+        <comment>message08</comment>
+        <translation>Uinmax|V|max. bemenő feszültség</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uout|V|output voltage</source>
+        <comment>message09</comment>
+        <translation>Uout|V|kimenő feszültség</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Iout|mA|output current</source>
+        <comment>message10</comment>
+        <translation>Iout|mA|kimenő áram</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rbmin|kΩ|minimal ballast resistor</source>
+        <comment>message11</comment>
+        <translation>Rbmin|kΩ|min. előtét-ellenállás</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rbmax|kΩ|maximal ballast resistor</source>
+        <comment>message12</comment>
+        <translation>Rbmax|kΩ|max. előtét-ellenállás</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Calculation error, please check values!</source>
+        <comment>message13</comment>
+        <translation>Számítási hiba, ellenőrizze az értékeket!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Increase the input voltage!</source>
+        <comment>message14</comment>
+        <translation>Növelje a bemeneti feszültséget!</translation>
+    </message>
+</context>
+<context>
+    <name>module_10</name>
+    <message>
+        <location line="+2"/>
+        <source>Voltage regulator with LM117/LM317/LM237/LM337 integrated circuit</source>
+        <comment>message01</comment>
+        <translation>Feszültségszabályozó LM117/LM317/LM237/LM337 integrált áramkörrel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>R1|Ω|resistor, typically 240 Ω</source>
+        <comment>message02</comment>
+        <translation>R1|Ω|ellenállás, jellemzően 240 Ω</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>R2|Ω|resistor</source>
+        <comment>message03</comment>
+        <translation>R2|Ω|ellenállás</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uout|V|output voltage</source>
+        <comment>message04</comment>
+        <translation>Uout|V|kimenő feszültség</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Calculation error, please check values!</source>
+        <comment>message05</comment>
+        <translation>Számítási hiba, ellenőrizze az értékeket!</translation>
+    </message>
+</context>
+<context>
+    <name>module_11</name>
+    <message>
+        <location line="+2"/>
+        <source>Current regulator with LM117/LM317/LM237/LM337 integrated circuit</source>
+        <comment>message01</comment>
+        <translation>Áramszabályozó LM117/LM317/LM237/LM337 integrált áramkörrel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Iout|mA|maximal output current</source>
+        <comment>message02</comment>
+        <translation>Iout|mA|max. kimenő áram</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>R|Ω|resistor</source>
+        <comment>message03</comment>
+        <translation>R|Ω|ellenállás</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Calculation error, please check values!</source>
+        <comment>message04</comment>
+        <translation>Számítási hiba, ellenőrizze az értékeket!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>R must not be less than 0.8 Ω!</source>
+        <comment>message05</comment>
+        <translation>R nem lehet kisebb 0,8 Ω-nál!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>R must not be more than 120 Ω!</source>
+        <comment>message06</comment>
+        <translation>R nem lehet nagyobb 120 Ω-nál!</translation>
+    </message>
+</context>
+<context>
+    <name>untcommonproc</name>
+    <message>
+        <location line="-130"/>
+        <source>Cannot read the users&apos;s configuration file!</source>
+        <comment>message01</comment>
+        <translation>A felhasználói beállítófájl nem olvasható!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cannot write the user&apos;s configuration file!</source>
+        <comment>message02</comment>
+        <translation>A felhasználói beállítófájl nem írható!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Please check browser application setting!</source>
+        <comment>message03</comment>
+        <translation>Ellenőrizze a böngészőprogram beállítását!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Please check mailer application setting!</source>
+        <comment>message04</comment>
+        <translation>Ellenőrizze a levelezőprogram beállítását!</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,446 @@
+#include "common/version_check.h"
+
+#include "common/user_settings.h"
+
+#include <QEventLoop>
+#include <QHostAddress>
+#include <QNetworkProxy>
+#include <QTcpSocket>
+#include <QTimerEvent>
+
+#include <algorithm>
+#include <optional>
+
+const QString VersionDocumentPath = QStringLiteral("/upgrade/voltsmith/prog_version.txt");
+
+namespace {
+
+// The part of the version document's first line that is read, in characters.
+constexpr qsizetype FirstLineLimit = 255;
+
+// The socket holds at most this many unread bytes; more stay with the operating
+// system until the check asks for them.
+constexpr qint64 SocketBufferBytes = 16 * 1024;
+
+struct SiteRoot {
+    QString host;        // what to connect to: a name or an address, without brackets
+    quint16 port = 80;
+    QString hostHeader;  // the Host header's value: the port only when it is not 80
+};
+
+bool isAsciiDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+bool isAsciiDigits(const QString &text)
+{
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), isAsciiDigit);
+}
+
+bool isHostNameCharacter(QChar c)
+{
+    return isAsciiDigit(c) || (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+        || (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || c == QLatin1Char('-') || c == QLatin1Char('.');
+}
+
+// "http://host" or "http://host:port". The host is a name of letters, digits, "-" and
+// ".", or an IPv6 address in brackets; these are all the Host header may carry.
+std::optional<SiteRoot> parseSiteRoot(const QString &root)
+{
+    const QLatin1String scheme("http://");
+    if (!root.startsWith(scheme, Qt::CaseInsensitive))
+        return std::nullopt;
+    const QString authority = root.mid(scheme.size());
+
+    SiteRoot site;
+    QString writtenHost;
+    std::optional<QString> portText;
+    if (authority.startsWith(QLatin1Char('['))) {
+        const qsizetype close = authority.indexOf(QLatin1Char(']'));
+        if (close < 0)
+            return std::nullopt;
+        site.host = authority.mid(1, close - 1);
+        QHostAddress address;
+        if (site.host.contains(QLatin1Char('%')) || !address.setAddress(site.host)
+            || address.protocol() != QAbstractSocket::IPv6Protocol)
+            return std::nullopt;
+        writtenHost = authority.left(close + 1);
+        const QString rest = authority.mid(close + 1);
+        if (!rest.isEmpty()) {
+            if (!rest.startsWith(QLatin1Char(':')))
+                return std::nullopt;
+            portText = rest.mid(1);
+        }
+    } else {
+        const qsizetype colon = authority.indexOf(QLatin1Char(':'));
+        site.host = colon < 0 ? authority : authority.left(colon);
+        if (site.host.isEmpty() || !std::all_of(site.host.begin(), site.host.end(), isHostNameCharacter))
+            return std::nullopt;
+        writtenHost = site.host;
+        if (colon >= 0)
+            portText = authority.mid(colon + 1);
+    }
+
+    if (portText) {
+        if (!isAsciiDigits(*portText) || portText->size() > 5)
+            return std::nullopt;
+        const uint port = portText->toUInt();
+        if (port == 0 || port > 65535)
+            return std::nullopt;
+        site.port = quint16(port);
+    }
+    site.hostHeader = site.port == 80 ? writtenHost : writtenHost + QLatin1Char(':') + QString::number(site.port);
+    return site;
+}
+
+QByteArray requestBytes(const SiteRoot &site)
+{
+    return "GET " + VersionDocumentPath.toLatin1() + " HTTP/1.0\r\n"
+        + "Host: " + site.hostHeader.toLatin1() + "\r\n"
+        + "Keep-Alive: 300\r\n"
+        + "Connection: keep-alive\r\n"
+        + "User-Agent: " + (ProgramName + QLatin1Char('/') + ProgramVersion).toLatin1() + "\r\n"
+        + "\r\n";
+}
+
+// A version's components as decimal digits without leading zeros, so that numbers
+// of any length compare without overflow: "0.10.0" gives {"0", "10", "0"}.
+using VersionComponents = QStringList;
+
+std::optional<VersionComponents> parseVersion(const QString &text)
+{
+    VersionComponents components;
+    for (const QString &part : text.split(QLatin1Char('.'))) {
+        if (!isAsciiDigits(part))
+            return std::nullopt;
+        qsizetype firstSignificant = 0;
+        while (firstSignificant < part.size() - 1 && part.at(firstSignificant) == QLatin1Char('0'))
+            ++firstSignificant;
+        components.append(part.mid(firstSignificant));
+    }
+    return components;
+}
+
+int compareNumbers(const QString &a, const QString &b)
+{
+    if (a.size() != b.size())
+        return a.size() < b.size() ? -1 : 1;
+    return a.compare(b);
+}
+
+int compareVersions(const VersionComponents &a, const VersionComponents &b)
+{
+    const QString zero = QStringLiteral("0");
+    for (qsizetype i = 0; i < std::max(a.size(), b.size()); ++i) {
+        const int order = compareNumbers(i < a.size() ? a.at(i) : zero, i < b.size() ? b.at(i) : zero);
+        if (order != 0)
+            return order;
+    }
+    return 0;
+}
+
+bool isDigitByte(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// "HTTP/1.x NNN reason" with a 2xx code; the reason may be missing. Any other
+// answer, an error page with a version-like text included, says nothing about
+// the published version.
+bool isSuccessStatusLine(const QByteArray &line)
+{
+    if (line.size() < 12 || !line.startsWith("HTTP/1.") || !isDigitByte(line.at(7)) || line.at(8) != ' '
+        || !isDigitByte(line.at(9)) || !isDigitByte(line.at(10)) || !isDigitByte(line.at(11))
+        || (line.size() > 12 && line.at(12) != ' '))
+        return false;
+    return line.at(9) == '2';
+}
+
+std::optional<qint64> parseContentLength(const QByteArray &value)
+{
+    // 18 digits stay inside qint64.
+    if (value.isEmpty() || value.size() > 18 || !std::all_of(value.begin(), value.end(), isDigitByte))
+        return std::nullopt;
+    return value.toLongLong();
+}
+
+} // namespace
+
+// Reads the server's answer as it arrives: status line, headers up to the empty
+// line, then the body up to its Content-Length or, without one, until the server
+// closes the connection. Gives the verdict as soon as the bytes decide it.
+class VersionCheck::Answer {
+public:
+    explicit Answer(const VersionCheckLimits &limits) : m_limits(limits) {}
+
+    // How many more bytes the answer can use; at least 1 while undecided. Reading no
+    // more than this keeps the header and body within their limits, whatever the
+    // server sends.
+    qint64 room() const
+    {
+        if (!m_inBody)
+            return m_limits.maxHeaderBytes + 1 - m_head.size();
+        if (m_contentLength >= 0)
+            return m_contentLength - m_body.size();
+        return m_limits.maxBodyBytes + 1 - m_body.size();
+    }
+
+    std::optional<bool> take(const QByteArray &bytes)
+    {
+        if (m_inBody)
+            return takeBody(bytes);
+        m_head += bytes;
+        for (;;) {
+            const qsizetype lineEnd = m_head.indexOf('\n', m_headParsed);
+            if (lineEnd < 0)
+                break;
+            QByteArray line = m_head.mid(m_headParsed, lineEnd - m_headParsed);
+            if (line.endsWith('\r'))
+                line.chop(1);
+            m_headParsed = lineEnd + 1;
+            if (m_headParsed > m_limits.maxHeaderBytes)
+                return false;
+            if (!m_statusSeen) {
+                if (!isSuccessStatusLine(line))
+                    return false;
+                m_statusSeen = true;
+            } else if (line.isEmpty()) {
+                if (m_contentLength > m_limits.maxBodyBytes)
+                    return false;
+                m_inBody = true;
+                const QByteArray bodyStart = m_head.mid(m_headParsed);
+                m_head.clear();
+                return takeBody(bodyStart);
+            } else if (!takeHeader(line)) {
+                return false;
+            }
+        }
+        if (m_head.size() > m_limits.maxHeaderBytes)
+            return false;
+        return std::nullopt;
+    }
+
+    // The verdict when the server has closed the connection.
+    bool atEnd() const
+    {
+        // A cut-off head, or a body short of its Content-Length, is a failed exchange.
+        if (!m_inBody || m_contentLength >= 0)
+            return false;
+        return IsNewerPublishedVersion(m_body);
+    }
+
+private:
+    bool takeHeader(const QByteArray &line)
+    {
+        const qsizetype colon = line.indexOf(':');
+        if (colon < 0)
+            return true;
+        const QByteArray name = line.left(colon).trimmed().toLower();
+        const QByteArray value = line.mid(colon + 1).trimmed();
+        if (name == "content-length") {
+            const std::optional<qint64> length = parseContentLength(value);
+            if (!length || (m_contentLength >= 0 && *length != m_contentLength))
+                return false;
+            m_contentLength = *length;
+        } else if (name == "transfer-encoding") {
+            // An HTTP/1.0 request never asks for chunks, and a chunk-size line
+            // would read as a version number.
+            if (value.toLower() != "identity")
+                return false;
+        }
+        return true;
+    }
+
+    std::optional<bool> takeBody(const QByteArray &bytes)
+    {
+        m_body += bytes;
+        if (m_contentLength >= 0) {
+            if (m_body.size() < m_contentLength)
+                return std::nullopt;
+            m_body.truncate(m_contentLength);
+            return IsNewerPublishedVersion(m_body);
+        }
+        if (m_body.size() > m_limits.maxBodyBytes)
+            return false;
+        return std::nullopt;
+    }
+
+    VersionCheckLimits m_limits;
+    QByteArray m_head;           // status line and headers, with whatever followed them
+    qsizetype m_headParsed = 0;  // bytes of m_head already taken as lines
+    bool m_statusSeen = false;
+    bool m_inBody = false;
+    qint64 m_contentLength = -1;  // -1: none given, the body ends when the server closes
+    QByteArray m_body;
+};
+
+QByteArray VersionRequestBytes(const QString &siteRoot)
+{
+    const std::optional<SiteRoot> site = parseSiteRoot(siteRoot);
+    return site ? requestBytes(*site) : QByteArray();
+}
+
+bool IsNewerPublishedVersion(const QByteArray &body)
+{
+    qsizetype lineEnd = 0;
+    while (lineEnd < body.size() && body.at(lineEnd) != '\r' && body.at(lineEnd) != '\n')
+        ++lineEnd;
+    const QString firstLine = QString::fromLatin1(body.constData(), std::min(lineEnd, FirstLineLimit)).trimmed();
+    const std::optional<VersionComponents> published = parseVersion(firstLine);
+    const std::optional<VersionComponents> running = parseVersion(ProgramVersion);
+    return published && running && compareVersions(*published, *running) > 0;
+}
+
+VersionCheck::VersionCheck(QObject *parent) : QObject(parent) {}
+
+VersionCheck::~VersionCheck()
+{
+    // Deleted while running: the connection closes without a signal.
+    if (m_socket) {
+        m_socket->disconnect(this);
+        delete m_socket;
+    }
+}
+
+void VersionCheck::start(const QString &siteRoot, const VersionCheckLimits &limits)
+{
+    if (m_stage != Stage::Idle)
+        return;
+    m_stage = Stage::Running;
+
+    const std::optional<SiteRoot> site = UserSettings.OffLineMode ? std::nullopt : parseSiteRoot(siteRoot);
+    if (!site) {
+        QMetaObject::invokeMethod(this, [this] { finish(false); }, Qt::QueuedConnection);
+        return;
+    }
+    m_request = requestBytes(*site);
+    m_answer = std::make_unique<Answer>(limits);
+    m_connectTimer.start(std::max(0, limits.connectTimeoutMs), this);
+    m_exchangeTimer.start(std::max(0, limits.exchangeTimeoutMs), this);
+    // Connecting can fail at once (a refused loopback port), and finished must not
+    // come from inside start(), so the connection is opened from the event loop.
+    QMetaObject::invokeMethod(
+        this, [this, host = site->host, port = site->port] { connectToSite(host, port); }, Qt::QueuedConnection);
+}
+
+void VersionCheck::cancel()
+{
+    finish(false);
+}
+
+void VersionCheck::connectToSite(const QString &host, quint16 port)
+{
+    if (m_stage != Stage::Running)
+        return;
+    // A plain socket rather than QNetworkAccessManager: the request line and headers
+    // are fixed bytes, and the access manager would add headers of its own (and a
+    // proxy would add more), so the connection goes straight to the site.
+    m_socket = new QTcpSocket(this);
+    m_socket->setProxy(QNetworkProxy::NoProxy);
+    m_socket->setReadBufferSize(SocketBufferBytes);
+    connect(m_socket, &QTcpSocket::connected, this, &VersionCheck::sendRequest);
+    connect(m_socket, &QTcpSocket::readyRead, this, [this] { takeAvailableBytes(); });
+    connect(m_socket, &QTcpSocket::disconnected, this, &VersionCheck::answerEnded);
+    connect(m_socket, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError error) {
+        // The server closing the connection is how an answer without a
+        // Content-Length ends; any other error ends the exchange.
+        if (error == QAbstractSocket::RemoteHostClosedError)
+            answerEnded();
+        else
+            finish(false);
+    });
+    m_socket->connectToHost(host, port);
+}
+
+void VersionCheck::sendRequest()
+{
+    m_connectTimer.stop();
+    if (m_socket->write(m_request) != m_request.size())
+        finish(false);
+}
+
+// False when the check has finished, after which this object may be gone.
+bool VersionCheck::takeAvailableBytes()
+{
+    while (m_socket->bytesAvailable() > 0) {
+        const QByteArray bytes = m_socket->read(m_answer->room());
+        if (bytes.isEmpty()) {
+            finish(false);
+            return false;
+        }
+        m_bytesReceived += bytes.size();
+        if (const std::optional<bool> verdict = m_answer->take(bytes)) {
+            finish(*verdict);
+            return false;
+        }
+    }
+    return true;
+}
+
+void VersionCheck::answerEnded()
+{
+    // What the socket still holds arrived before the close.
+    if (takeAvailableBytes())
+        finish(m_answer->atEnd());
+}
+
+void VersionCheck::timerEvent(QTimerEvent *event)
+{
+    if (event->timerId() == m_connectTimer.timerId() || event->timerId() == m_exchangeTimer.timerId()) {
+        finish(false);
+        return;
+    }
+    QObject::timerEvent(event);
+}
+
+void VersionCheck::finish(bool newerVersion)
+{
+    if (m_stage != Stage::Running)
+        return;
+    m_stage = Stage::Finished;
+    m_connectTimer.stop();
+    m_exchangeTimer.stop();
+    releaseSocket();
+    m_answer.reset();
+    emit finished(newerVersion);
+    // The receiver may have deleted this check: nothing may follow the signal.
+}
+
+void VersionCheck::releaseSocket()
+{
+    if (!m_socket)
+        return;
+    QTcpSocket *socket = m_socket;
+    m_socket = nullptr;
+    socket->disconnect(this);
+    socket->abort();
+    // This often runs inside one of the socket's own signals, so the socket goes
+    // later, and without a parent, so that a receiver deleting this check in its
+    // slot does not take the socket along with it.
+    socket->setParent(nullptr);
+    socket->deleteLater();
+}
+
+bool CheckForNewVersion(const QString &siteRoot, const VersionCheckLimits &limits)
+{
+    if (UserSettings.OffLineMode)
+        return false;
+
+    VersionCheck check;
+    QEventLoop loop;
+    bool done = false;
+    bool newer = false;
+    QObject::connect(&check, &VersionCheck::finished, &loop, [&](bool newerVersion) {
+        done = true;
+        newer = newerVersion;
+        loop.quit();
+    });
+    check.start(siteRoot, limits);
+    // The windows keep painting while the check runs but take no clicks or keys, so
+    // the command cannot be started again, nor its window closed, under a running
+    // check. The check's own limits end the wait.
+    if (!done)
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    return newer;
+}

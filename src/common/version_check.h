@@ -1,0 +1,92 @@
+// The on-line version check: one plain HTTP/1.0 GET of the version document on the
+// author's web site, which says "yes" only when the document names a version newer
+// than this program's. Every failure, of the network or of the answer, says "no".
+#pragma once
+
+#include "common/program_info.h"
+
+#include <QBasicTimer>
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class QTcpSocket;
+
+// Bounds on one check. Both times count from start().
+struct VersionCheckLimits {
+    int connectTimeoutMs = 10000;       // until the connection to the site is made
+    int exchangeTimeoutMs = 90000;      // until the whole answer is read
+    qint64 maxBodyBytes = 64 * 1024;    // a longer version document is refused
+    qint64 maxHeaderBytes = 16 * 1024;  // the status line and headers together
+};
+
+// Below the site root: "/upgrade/voltsmith/prog_version.txt".
+extern const QString VersionDocumentPath;
+
+// The request for the version document, byte for byte. The site root is
+// "http://host" or "http://host:port" (an IPv6 address in brackets); anything else,
+// a path or a trailing "/" included, is unusable and gives an empty array.
+QByteArray VersionRequestBytes(const QString &siteRoot);
+
+// True when the first line of the version document (ended by CR LF, CR or LF, cut
+// to 255 characters, surrounding blanks removed) is a dotted version of decimal
+// numbers newer than ProgramVersion. Missing components count as 0; anything that
+// is not such a version is false.
+bool IsNewerPublishedVersion(const QByteArray &body);
+
+// One check, run by the event loop; nothing in it blocks the caller. finished comes
+// exactly once, always from the event loop (never from inside start()), after the
+// connection is closed; the receiver may delete the check in its slot.
+class VersionCheck : public QObject {
+    Q_OBJECT
+
+public:
+    explicit VersionCheck(QObject *parent = nullptr);
+    ~VersionCheck() override;
+
+    // Starts the check; a check runs once, so a second call does nothing. With
+    // UserSettings.OffLineMode set, or an unusable site root, nothing goes out on
+    // the network and the check finishes with false.
+    void start(const QString &siteRoot, const VersionCheckLimits &limits = {});
+
+    // Closes the connection and finishes with false if the check is still running.
+    void cancel();
+
+    bool isRunning() const { return m_stage == Stage::Running; }
+
+    // Bytes of the answer taken from the connection so far; the limits keep this at
+    // most maxHeaderBytes + maxBodyBytes + 1, however much the server sends.
+    qint64 bytesReceived() const { return m_bytesReceived; }
+
+signals:
+    void finished(bool newerVersion);
+
+protected:
+    void timerEvent(QTimerEvent *event) override;
+
+private:
+    class Answer;
+    enum class Stage { Idle, Running, Finished };
+
+    void connectToSite(const QString &host, quint16 port);
+    void sendRequest();
+    bool takeAvailableBytes();
+    void answerEnded();
+    void finish(bool newerVersion);
+    void releaseSocket();
+
+    Stage m_stage = Stage::Idle;
+    QByteArray m_request;
+    QTcpSocket *m_socket = nullptr;
+    std::unique_ptr<Answer> m_answer;
+    QBasicTimer m_connectTimer;
+    QBasicTimer m_exchangeTimer;
+    qint64 m_bytesReceived = 0;
+};
+
+// The blocking form, for the menu command: runs a local event loop until the check
+// finishes (within the limits). Returns false at once, without any network access,
+// when UserSettings.OffLineMode is set. Needs a QCoreApplication.
+bool CheckForNewVersion(const QString &siteRoot = AuthorSite, const VersionCheckLimits &limits = {});

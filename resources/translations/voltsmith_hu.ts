@@ -373,7 +373,7 @@
         <location line="+1"/>
         <source>Bad value, fix it</source>
         <comment>message15</comment>
-        <translation>Hibás érték, javítsa ki!</translation>
+        <translation>Hibás érték, javítsa ki</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-// "text files (*.txt)|*.txt| all files (*.*)|*.*|" → {"text files (*.txt)", " all files (*.*)"}
-// A name that does not show its pattern gets it appended in parentheses.
+// "text files (*.txt)|*.txt| all files (*.*)|*.*|" → {"text files (*.txt)", " all files (*)"}
+// A name that does not show its pattern gets it appended in parentheses; "*.*"
+// becomes "*", so that files without a dot in their name are listed too.
 QStringList DialogFilters(const QString &filter);

@@ -12,11 +12,17 @@
 #include "common/sizing_report.h"
 #include "common/user_settings.h"
 #include "common/whole_file.h"
+#include "common/launcher.h"
+#include "common/version_check.h"
 #include "forms/dialog_seam.h"
+#include "forms/frmabout.h"
+#include "forms/frmpref.h"
 #include "forms/report_printer.h"
 #include "forms/value_grid.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QCollator>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
@@ -51,11 +57,17 @@ TForm1::TForm1(QWidget *parent)
     : QMainWindow(parent)
     , ui(std::make_unique<Ui::TForm1>())
     , m_dialogs(std::make_unique<QtDialogSeam>())
+    , m_versionSite(AuthorSite)
     , m_commandLine(QCoreApplication::arguments())
 {
     ui->setupUi(this);
     setUpStatusBar();
     setUpGrids();
+    // The About box and the Preferences dialog live as long as the window.
+    m_form2 = new TForm2(this);
+    m_form4 = new TForm4(this);
+    m_form2->setDialogSeam(m_dialogs.get());
+    m_form4->setDialogSeam(m_dialogs.get());
     connectHandlers();
 }
 
@@ -69,6 +81,8 @@ void TForm1::setCommandLine(const QStringList &arguments)
 void TForm1::setDialogSeam(std::unique_ptr<DialogSeam> dialogs)
 {
     m_dialogs = std::move(dialogs);
+    m_form2->setDialogSeam(m_dialogs.get());
+    m_form4->setDialogSeam(m_dialogs.get());
 }
 
 DialogSeam &TForm1::dialogs()
@@ -142,6 +156,16 @@ void TForm1::connectHandlers()
     connect(ui->MenuItem7, &QAction::triggered, this, [this] { SaveInitialValues(); });
     connect(ui->MenuItem27, &QAction::triggered, this, [this] { LoadInitialValues(); });
     connect(ui->MenuItem29, &QAction::triggered, this, [this] { MenuItem29Click(); });
+    connect(ui->MenuItem12, &QAction::triggered, this, [this] { MenuItem12Click(); });
+    connect(ui->MenuItem6, &QAction::triggered, this, [this] { MenuItem6Click(); });
+    connect(ui->MenuItem2, &QAction::triggered, this, [this] { MenuItem2Click(); });
+    connect(ui->MenuItem15, &QAction::triggered, this, [this] { MenuItem15Click(); });
+    connect(ui->MenuItem33, &QAction::triggered, this, [this] { MenuItem33Click(); });
+    connect(ui->MenuItem36, &QAction::triggered, this, [this] { MenuItem36Click(); });
+    connect(ui->MenuItem20, &QAction::triggered, this, [this] { MenuItem20Click(); });
+    connect(ui->MenuItem21, &QAction::triggered, this, [this] { MenuItem21Click(); });
+    connect(m_form4, &TForm4::settingsApplied, this,
+            [this] { showOnlineState("frmpref.message05", "frmpref.message06"); });
 }
 
 void TForm1::showEvent(QShowEvent *event)
@@ -161,15 +185,13 @@ void TForm1::FormShow()
     if (LoadUserSettings() == SettingsResult::ReadFailed)
         m_dialogs->showMessage(this, message("untcommonproc.message01"));
 
-    SetApplicationTitle(ProgramTitleLine());
+    SetApplicationTitle(m_form2->titleLine());
 
     const QString first = m_commandLine.value(1);
     if (first == QLatin1String("-o") || first == QLatin1String("--offline"))
         UserSettings.OffLineMode = true;
 
-    m_modePanel->setText(panelText(message(UserSettings.OffLineMode ? "frmmain.message03" : "frmmain.message04")));
-    for (QAction *online : {ui->MenuItem15, ui->MenuItem33, ui->MenuItem35->menuAction()})
-        online->setEnabled(!UserSettings.OffLineMode);
+    showOnlineState("frmmain.message03", "frmmain.message04");
 
     // Setting a box that changes runs its handler, which stores the value back.
     ui->CheckBox2->setChecked(UserSettings.ShowDescription1);
@@ -195,8 +217,76 @@ void TForm1::FormShow()
 
 void TForm1::startVersionCheck()
 {
-    // The on-line check for a newer version starts here; its answer goes into the
-    // notice panel.
+    // The answer arrives on the event loop while the window is already usable.
+    m_versionCheck = new VersionCheck(this);
+    connect(m_versionCheck, &VersionCheck::finished, this, [this](bool newer) {
+        if (newer)
+            m_noticePanel->setText(panelText(message("frmmain.message05")));
+        m_versionCheck->deleteLater();
+        m_versionCheck = nullptr;
+    });
+    m_versionCheck->start(m_versionSite);
+}
+
+void TForm1::showOnlineState(const char *offLineId, const char *onLineId)
+{
+    m_modePanel->setText(panelText(message(UserSettings.OffLineMode ? offLineId : onLineId)));
+    for (QAction *online : {ui->MenuItem15, ui->MenuItem33, ui->MenuItem35->menuAction()})
+        online->setEnabled(!UserSettings.OffLineMode);
+}
+
+void TForm1::MenuItem12Click()
+{
+    // Modeless: the main window stays usable; a second request brings it forward.
+    m_form4->show();
+    m_form4->raise();
+    m_form4->activateWindow();
+}
+
+void TForm1::MenuItem6Click()
+{
+    m_form2->exec();
+}
+
+void TForm1::openInBrowser(const QString &target)
+{
+    if (!OpenWithBrowser(target))
+        m_dialogs->showMessage(this, message("untcommonproc.message03"));
+}
+
+void TForm1::MenuItem2Click()
+{
+    openInBrowser(HelpPage());
+}
+
+void TForm1::MenuItem15Click()
+{
+    if (UserSettings.OffLineMode)
+        return;
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    const bool newer = CheckForNewVersion(m_versionSite);
+    QApplication::restoreOverrideCursor();
+    m_dialogs->showMessage(this, message(newer ? "frmmain.message05" : "frmmain.message16"));
+}
+
+void TForm1::MenuItem33Click()
+{
+    openInBrowser(BugReportPage());
+}
+
+void TForm1::MenuItem36Click()
+{
+    openInBrowser(FamilyHomepage());
+}
+
+void TForm1::MenuItem20Click()
+{
+    openInBrowser(FacebookPage());
+}
+
+void TForm1::MenuItem21Click()
+{
+    openInBrowser(AuthorHomepage());
 }
 
 void TForm1::fillModuleList()
@@ -206,7 +296,11 @@ void TForm1::fillModuleList()
         if (!title.isEmpty())
             titles << title;
     }
-    titles.sort(Qt::CaseInsensitive);
+    // Alphabetical without regard to case, in the order of the user's language
+    // (the titles are translated).
+    QCollator collator{QLocale(LanguageCode)};
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::sort(titles.begin(), titles.end(), collator);
     // Filling the list is not a selection; the start-up sequence selects after it.
     const QSignalBlocker quiet(ui->ComboBox1);
     ui->ComboBox1->clear();

@@ -13,7 +13,10 @@
 
 class DialogSeam;
 class QLabel;
+class TForm2;
+class TForm4;
 class ValueGrid;
+class VersionCheck;
 
 namespace Ui {
 class TForm1;
@@ -29,6 +32,8 @@ public:
     // The arguments the program was started with (the first one may be "-o").
     void setCommandLine(const QStringList &arguments);
     void setDialogSeam(std::unique_ptr<DialogSeam> dialogs);
+    // Where the version check asks (the author's site; tests point it elsewhere).
+    void setVersionSite(const QString &siteRoot) { m_versionSite = siteRoot; }
     DialogSeam &dialogs();
 
     quint8 activeModule() const { return m_activeModule; }
@@ -45,6 +50,17 @@ public:
     void MenuItem40Click();  // Reset data
     void MenuItem9Click();   // Quit
     void MenuItem19Click();  // Save settings
+    void MenuItem12Click();  // Settings... (the Preferences dialog)
+    void MenuItem6Click();   // About...
+    void MenuItem2Click();   // Index (help)
+    void MenuItem15Click();  // Search new version
+    void MenuItem33Click();  // On-line bugreport
+    void MenuItem36Click();  // Homepage
+    void MenuItem20Click();  // Facebook page
+    void MenuItem21Click();  // author's homepage
+
+    TForm2 *aboutBox() const { return m_form2; }
+    TForm4 *preferences() const { return m_form4; }
 
     // Saves the sizing report through the save dialog; true when it was written.
     bool SaveReportToFile();
@@ -80,9 +96,15 @@ private:
     void setValueCells(ValueGrid *grid, int column, const QStringList &texts);
     QString reportHeading(QWidget *control) const;
     void startVersionCheck();
+    void showOnlineState(const char *offLineId, const char *onLineId);
+    void openInBrowser(const QString &target);
 
     std::unique_ptr<Ui::TForm1> ui;
     std::unique_ptr<DialogSeam> m_dialogs;
+    TForm2 *m_form2 = nullptr;  // the About box, created with the window
+    TForm4 *m_form4 = nullptr;  // the Preferences dialog, created with the window
+    VersionCheck *m_versionCheck = nullptr;
+    QString m_versionSite;
     QLabel *m_modePanel = nullptr;
     QLabel *m_markerPanel = nullptr;
     QLabel *m_noticePanel = nullptr;

@@ -18,13 +18,14 @@ struct Run {
 };
 
 // Runs a program in a bare environment: no display of any kind, a home folder of
-// its own, and the locale given.
+// its own, English messages, and the number format of the locale given.
 Run run(const QString &program, const QStringList &arguments, const QString &locale = "C.UTF-8",
         const QString &home = QString())
 {
     QProcessEnvironment environment;
     environment.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
-    environment.insert(QStringLiteral("LC_ALL"), locale);
+    environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    environment.insert(QStringLiteral("LC_NUMERIC"), locale);
     if (!home.isEmpty())
         environment.insert(QStringLiteral("HOME"), home);
     QProcess process;

@@ -325,7 +325,7 @@ private slots:
         const FileDialogSetup setup = m_dialogs->fileSetups.first();
         QCOMPARE(setup.folder, m_home->path() + "/Brasswork/");
         QCOMPARE(setup.proposedName, QStringLiteral("result.txt"));
-        QCOMPARE(setup.filters, (QStringList{"text files (*.txt)", " all files (*.*)"}));
+        QCOMPARE(setup.filters, (QStringList{"text files (*.txt)", " all files (*)"}));
         QFile report(path);
         QVERIFY(report.open(QIODevice::ReadOnly));
         const QByteArray bytes = report.readAll();

@@ -22,6 +22,7 @@ protected:
     std::unique_ptr<QTemporaryDir> m_home;
     std::unique_ptr<TForm1> m_window;
     ScriptedDialogs *m_dialogs = nullptr;
+    QString m_versionSite = QStringLiteral("http://127.0.0.1:9");
 
     // Call from init(): a fresh home folder and settings as before any start.
     void newHome()
@@ -78,6 +79,9 @@ protected:
         m_dialogs = dialogs.get();
         m_window->setDialogSeam(std::move(dialogs));
         m_window->setCommandLine(arguments);
+        // Nothing leaves this machine: the version check asks a port where no
+        // server listens unless a test starts one there.
+        m_window->setVersionSite(m_versionSite);
         m_window->show();
         m_window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_window.get()));

@@ -1,0 +1,142 @@
+#include "common/launcher.h"
+
+#include "common/program_info.h"
+#include "common/user_settings.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+
+namespace {
+
+constexpr int kMaxCommandLine = 255;
+
+bool isBlank(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n');
+}
+
+bool hungarian()
+{
+    return LanguageCode == QLatin1String("hu");
+}
+
+} // namespace
+
+QStringList SplitCommandWords(const QString &command)
+{
+    QStringList words;
+    QString word;
+    bool inWord = false;
+    for (int i = 0; i < command.size(); ++i) {
+        const QChar c = command[i];
+        if (isBlank(c)) {
+            if (inWord)
+                words << word;
+            word.clear();
+            inWord = false;
+            continue;
+        }
+        inWord = true;
+        if (c == QLatin1Char('\'')) {
+            const int end = command.indexOf(QLatin1Char('\''), i + 1);
+            const int stop = end < 0 ? int(command.size()) : end;
+            word += command.mid(i + 1, stop - i - 1);
+            i = stop;
+        } else if (c == QLatin1Char('"')) {
+            for (++i; i < command.size() && command[i] != QLatin1Char('"'); ++i) {
+                if (command[i] == QLatin1Char('\\') && i + 1 < command.size()
+                    && QStringLiteral("\"\\$`").contains(command[i + 1]))
+                    ++i;
+                word += command[i];
+            }
+        } else if (c == QLatin1Char('\\') && i + 1 < command.size()) {
+            word += command[++i];
+        } else {
+            word += c;
+        }
+    }
+    if (inWord)
+        words << word;
+    return words;
+}
+
+QStringList LaunchWords(const QString &command, const QString &target)
+{
+    // The line is cut as a whole; what is left of the target after the command
+    // and its space is passed on as it stands.
+    const QString line = (command + QLatin1Char(' ') + target).left(kMaxCommandLine);
+    QStringList words = SplitCommandWords(line.left(command.size()));
+    if (words.isEmpty())
+        return {};
+    const QString targetPart = line.mid(command.size() + 1);
+    if (!targetPart.isEmpty())
+        words << targetPart;
+    return words;
+}
+
+bool StartDetached(const QStringList &words)
+{
+    if (words.isEmpty() || words.first().isEmpty())
+        return false;
+    return QProcess::startDetached(words.first(), words.mid(1));
+}
+
+bool OpenWithBrowser(const QString &target)
+{
+    return StartDetached(LaunchWords(UserSettings.Browser, target));
+}
+
+bool OpenWithMailer(const QString &address)
+{
+    return StartDetached(LaunchWords(UserSettings.Mailer, address));
+}
+
+QString BugReportPage()
+{
+    return AuthorSite + (hungarian() ? QStringLiteral("/brasswork/bugreport_hu.php")
+                                     : QStringLiteral("/brasswork/bugreport_en.php"));
+}
+
+QString FamilyHomepage()
+{
+    return hungarian() ? FamilySite : FamilySite + QStringLiteral("/english");
+}
+
+QString FacebookPage()
+{
+    return FacebookSite + QStringLiteral("/brasswork");
+}
+
+QString AuthorHomepage()
+{
+    return hungarian() ? AuthorSite : AuthorSite + QStringLiteral("/en");
+}
+
+QString HelpPage()
+{
+    // The page of the user's language where one exists, looked for first beside
+    // the working folder, then beside the program; always opened from the latter.
+    const QString page = QStringLiteral("help/") + LanguageCode + QStringLiteral(".html");
+    if (QFileInfo::exists(QDir::current().filePath(page)) || QFileInfo::exists(ProgramFolder + page))
+        return ProgramFolder + page;
+    return ProgramFolder + QStringLiteral("help/en.html");
+}
+
+QString DefaultBrowserCommand()
+{
+#ifdef Q_OS_WIN
+    return QStringLiteral("rundll32.exe url.dll,FileProtocolHandler");
+#else
+    return QStringLiteral("xdg-open");
+#endif
+}
+
+QString DefaultMailerCommand()
+{
+#ifdef Q_OS_WIN
+    return QStringLiteral("rundll32.exe url.dll,FileProtocolHandler mailto:");
+#else
+    return QStringLiteral("xdg-email");
+#endif
+}

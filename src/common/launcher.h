@@ -1,0 +1,36 @@
+// Starting the user's browser and mailer. The command the user configured is
+// split into words as a shell would split it, but no shell ever runs: the program
+// named by the first word is started directly, and the target (an address or a
+// file path) reaches it as one literal argument, whatever characters it holds.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Words of a command as a POSIX shell splits them: blanks separate words; '...'
+// keeps everything literally; "..." keeps everything but \" \\ \$ \` escapes; a
+// backslash outside quotes keeps the next character. Nothing is expanded.
+QStringList SplitCommandWords(const QString &command);
+
+// The program and its arguments for `command` + one space + `target`, the whole
+// line cut to 255 characters. Empty when the command names no program.
+QStringList LaunchWords(const QString &command, const QString &target);
+
+// Starts the words' program detached, without waiting; false when it could not be
+// started (no program, not found, not executable).
+bool StartDetached(const QStringList &words);
+
+// With the Browser and Mailer commands of the user's settings.
+bool OpenWithBrowser(const QString &target);
+bool OpenWithMailer(const QString &address);
+
+// The web pages and the help page the Help menu opens, for LanguageCode.
+QString BugReportPage();
+QString FamilyHomepage();
+QString FacebookPage();
+QString AuthorHomepage();
+QString HelpPage();  // absolute path beneath ProgramFolder
+
+// The commands the Preferences dialog offers as defaults on this platform.
+QString DefaultBrowserCommand();
+QString DefaultMailerCommand();

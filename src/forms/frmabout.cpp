@@ -1,0 +1,60 @@
+#include "forms/frmabout.h"
+
+#include "ui_frmabout.h"
+
+#include "common/launcher.h"
+#include "common/named_messages.h"
+#include "common/program_info.h"
+#include "common/user_settings.h"
+#include "forms/dialog_seam.h"
+
+namespace {
+
+constexpr int kMaxTarget = 255;
+
+} // namespace
+
+TForm2::TForm2(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    , ui(std::make_unique<Ui::TForm2>())
+{
+    ui->setupUi(this);
+    // FormCreate: the title line carries the version; the links show their targets.
+    ui->Label1->setText(ui->Label1->text() + ProgramVersion);
+    ui->Label4->setText(FamilySite);
+    ui->Label5->setText(ContactMail);
+    ui->Label4->adjustSize();
+    ui->Label5->adjustSize();
+    ui->Button1->setFocus();
+    connect(ui->Button1, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui->Label4, &LinkLabel::clicked, this, [this] { Label4Click(); });
+    connect(ui->Label5, &LinkLabel::clicked, this, [this] { Label5Click(); });
+}
+
+TForm2::~TForm2() = default;
+
+QString TForm2::titleLine() const
+{
+    return ui->Label1->text();
+}
+
+void TForm2::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    ui->Label4->setEnabled(!UserSettings.OffLineMode);
+    ui->Label5->setEnabled(!UserSettings.OffLineMode);
+    ui->Button1->setFocus();
+}
+
+void TForm2::Label4Click()
+{
+    if (!OpenWithBrowser(ui->Label4->text().left(kMaxTarget)) && m_dialogs)
+        m_dialogs->showMessage(this, NamedMessage(QStringLiteral("untcommonproc.message03")));
+}
+
+void TForm2::Label5Click()
+{
+    if (!OpenWithMailer(ui->Label5->text().left(kMaxTarget)) && m_dialogs)
+        m_dialogs->showMessage(this, NamedMessage(QStringLiteral("untcommonproc.message04")));
+}

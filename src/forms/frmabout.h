@@ -1,0 +1,35 @@
+// The About box: the program's title line, the family, the author, and two
+// links, the family's homepage (browser) and the contact address (mailer).
+#pragma once
+
+#include <QDialog>
+
+#include <memory>
+
+class DialogSeam;
+
+namespace Ui {
+class TForm2;
+}
+
+class TForm2 : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TForm2(QWidget *parent = nullptr);
+    ~TForm2() override;
+
+    // "Voltsmith v0.2.1", composed when the box is created.
+    QString titleLine() const;
+    void setDialogSeam(DialogSeam *dialogs) { m_dialogs = dialogs; }
+
+    void Label4Click();
+    void Label5Click();
+
+protected:
+    void showEvent(QShowEvent *event) override;  // FormShow
+
+private:
+    std::unique_ptr<Ui::TForm2> ui;
+    DialogSeam *m_dialogs = nullptr;
+};

@@ -1,0 +1,153 @@
+// Starting the browser and mailer: the command is split like a shell would split
+// it, but the program is started directly, and the target arrives as one literal
+// argument whatever it holds.
+#include "common/launcher.h"
+#include "common/program_info.h"
+#include "common/user_settings.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestLauncher : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+    // Starts `command` with `target` through the launcher and returns what the
+    // stand-in program received.
+    QStringList received(bool mailer, const QString &command, const QString &target)
+    {
+        const QString path = m_dir.filePath(QStringLiteral("args"));
+        QFile::remove(path);
+        qputenv("RECORD_ARGS_FILE", path.toLocal8Bit());
+        qputenv("RECORD_ARGS_PARTIAL", m_dir.filePath(QStringLiteral("args.partial")).toLocal8Bit());
+        (mailer ? UserSettings.Mailer : UserSettings.Browser) = command;
+        if (!(mailer ? OpenWithMailer(target) : OpenWithBrowser(target)))
+            return {QStringLiteral("<not started>")};
+        if (!QTest::qWaitFor([&] { return QFile::exists(path); }, 10000))
+            return {QStringLiteral("<no record>")};
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return {QStringLiteral("<unreadable>")};
+        QStringList args;
+        for (const QByteArray &arg : file.readAll().split('\0'))
+            args << QString::fromUtf8(arg);
+        args.removeLast();  // after the last NUL
+        return args;
+    }
+
+private slots:
+    void splitsLikeAShell_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QStringList>("words");
+
+        QTest::newRow("plain words") << "xdg-open --new-window" << QStringList{"xdg-open", "--new-window"};
+        QTest::newRow("extra blanks") << "  firefox \t -P  work " << QStringList{"firefox", "-P", "work"};
+        QTest::newRow("double quotes keep a path with spaces")
+            << "\"/opt/My Browser/run\" -x" << QStringList{"/opt/My Browser/run", "-x"};
+        QTest::newRow("single quotes are literal") << "'a \"b\" $c'" << QStringList{"a \"b\" $c"};
+        QTest::newRow("escapes inside double quotes") << "\"a\\\"b\\\\c\\n\"" << QStringList{"a\"b\\c\\n"};
+        QTest::newRow("backslash escapes a blank") << "my\\ browser" << QStringList{"my browser"};
+        QTest::newRow("quotes join a word") << "pre\"fix suf\"fix" << QStringList{"prefix suffix"};
+        QTest::newRow("nothing is expanded") << "run $(id) `id` ;ls" << QStringList{"run", "$(id)", "`id`", ";ls"};
+        QTest::newRow("empty quotes make an empty word") << "a \"\" b" << QStringList{"a", "", "b"};
+        QTest::newRow("unclosed quote runs to the end") << "a \"b c" << QStringList{"a", "b c"};
+        QTest::newRow("empty command") << "" << QStringList{};
+    }
+
+    void splitsLikeAShell()
+    {
+        QFETCH(QString, command);
+        QFETCH(QStringList, words);
+        QCOMPARE(SplitCommandWords(command), words);
+    }
+
+    void cutsTheLineAt255()
+    {
+        const QString command = QStringLiteral("browser");
+        const QString target(300, QLatin1Char('x'));
+        const QStringList words = LaunchWords(command, target);
+        QCOMPARE(words.size(), 2);
+        QCOMPARE(words[1].size(), 255 - 8);
+        QVERIFY(LaunchWords(QString(300, QLatin1Char('b')), QStringLiteral("t")).value(1).isEmpty());
+        QCOMPARE(LaunchWords(QString(), QStringLiteral("http://x")), QStringList());
+    }
+
+    void targetArrivesAsOneLiteralArgument_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::newRow("address") << "http://brasswork.example.net/english";
+        QTest::newRow("path with spaces") << "/home/user/My Designs/help/en.html";
+        QTest::newRow("command substitution") << "http://x/$(touch /tmp/voltsmith-pwned)";
+        QTest::newRow("backticks and semicolons") << "a`id`;rm -rf ~;b";
+        QTest::newRow("quotes") << "it's \"quoted\" \\ here";
+    }
+
+    void targetArrivesAsOneLiteralArgument()
+    {
+        QFETCH(QString, target);
+        const QString program = QStringLiteral(VOLTSMITH_RECORD_ARGS);
+        QCOMPARE(received(false, "\"" + program + "\" --flag", target), (QStringList{"--flag", target}));
+        QCOMPARE(received(true, program, target), QStringList{target});
+        QVERIFY(!QFile::exists(QStringLiteral("/tmp/voltsmith-pwned")));
+    }
+
+    void unusableCommandsFail_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("empty command") << "";
+        QTest::newRow("blanks only") << "   ";
+        QTest::newRow("missing program") << "/nonexistent/voltsmith-browser";
+        QTest::newRow("not executable") << "/etc/hostname";
+    }
+
+    void unusableCommandsFail()
+    {
+        QFETCH(QString, command);
+        UserSettings.Browser = command;
+        QVERIFY(!OpenWithBrowser(QStringLiteral("http://x")));
+    }
+
+    void webPagesFollowTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("pages");
+
+        QTest::newRow("hu") << "hu" << QStringList{AuthorSite + "/brasswork/bugreport_hu.php", FamilySite,
+                                                   FacebookSite + "/brasswork", AuthorSite};
+        QTest::newRow("de") << "de" << QStringList{AuthorSite + "/brasswork/bugreport_en.php",
+                                                   FamilySite + "/english", FacebookSite + "/brasswork",
+                                                   AuthorSite + "/en"};
+        QTest::newRow("HU is not hu") << "HU" << QStringList{AuthorSite + "/brasswork/bugreport_en.php",
+                                                             FamilySite + "/english", FacebookSite + "/brasswork",
+                                                             AuthorSite + "/en"};
+    }
+
+    void webPagesFollowTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, pages);
+        LanguageCode = language;
+        QCOMPARE((QStringList{BugReportPage(), FamilyHomepage(), FacebookPage(), AuthorHomepage()}), pages);
+    }
+
+    void helpPageOfTheLanguageOrEnglish()
+    {
+        QTemporaryDir program;
+        ProgramFolder = program.path() + "/";
+        QDir().mkpath(program.filePath("help"));
+        QFile hu(program.filePath("help/hu.html"));
+        QVERIFY(hu.open(QIODevice::WriteOnly));
+        hu.close();
+
+        LanguageCode = QStringLiteral("hu");
+        QCOMPARE(HelpPage(), ProgramFolder + "help/hu.html");
+        LanguageCode = QStringLiteral("de");
+        QCOMPARE(HelpPage(), ProgramFolder + "help/en.html");
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLauncher)
+#include "tst_launcher.moc"

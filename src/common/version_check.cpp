@@ -167,113 +167,123 @@ std::optional<qint64> parseContentLength(const QByteArray &value)
 
 } // namespace
 
-// Reads the server's answer as it arrives: status line, headers up to the empty
-// line, then the body up to its Content-Length or, without one, until the server
-// closes the connection. Gives the verdict as soon as the bytes decide it.
-class VersionCheck::Answer {
-public:
-    explicit Answer(const VersionCheckLimits &limits) : m_limits(limits) {}
+qint64 VersionAnswerReader::room() const
+{
+    if (!m_inBody)
+        return m_limits.maxHeaderBytes + 1 - m_head.size();
+    if (m_contentLength >= 0)
+        return m_contentLength - m_body.size();
+    return m_limits.maxBodyBytes + 1 - m_body.size();
+}
 
-    // How many more bytes the answer can use; at least 1 while undecided. Reading no
-    // more than this keeps the header and body within their limits, whatever the
-    // server sends.
-    qint64 room() const
-    {
-        if (!m_inBody)
-            return m_limits.maxHeaderBytes + 1 - m_head.size();
-        if (m_contentLength >= 0)
-            return m_contentLength - m_body.size();
-        return m_limits.maxBodyBytes + 1 - m_body.size();
-    }
-
-    std::optional<bool> take(const QByteArray &bytes)
-    {
-        if (m_inBody)
-            return takeBody(bytes);
-        m_head += bytes;
-        for (;;) {
-            const qsizetype lineEnd = m_head.indexOf('\n', m_headParsed);
-            if (lineEnd < 0)
-                break;
-            QByteArray line = m_head.mid(m_headParsed, lineEnd - m_headParsed);
-            if (line.endsWith('\r'))
-                line.chop(1);
-            m_headParsed = lineEnd + 1;
-            if (m_headParsed > m_limits.maxHeaderBytes)
+std::optional<bool> VersionAnswerReader::take(const QByteArray &bytes)
+{
+    if (m_inBody)
+        return takeBody(bytes);
+    m_head += bytes;
+    noteSizes();
+    for (;;) {
+        const qsizetype lineEnd = m_head.indexOf('\n', m_headParsed);
+        if (lineEnd < 0)
+            break;
+        QByteArray line = m_head.mid(m_headParsed, lineEnd - m_headParsed);
+        if (line.endsWith('\r'))
+            line.chop(1);
+        m_headParsed = lineEnd + 1;
+        if (m_headParsed > m_limits.maxHeaderBytes)
+            return false;
+        if (!m_statusSeen) {
+            if (!isSuccessStatusLine(line))
                 return false;
-            if (!m_statusSeen) {
-                if (!isSuccessStatusLine(line))
-                    return false;
-                m_statusSeen = true;
-            } else if (line.isEmpty()) {
-                if (m_contentLength > m_limits.maxBodyBytes)
-                    return false;
-                m_inBody = true;
-                const QByteArray bodyStart = m_head.mid(m_headParsed);
-                m_head.clear();
-                return takeBody(bodyStart);
-            } else if (!takeHeader(line)) {
+            m_statusSeen = true;
+        } else if (line.isEmpty()) {
+            if (m_contentLength > m_limits.maxBodyBytes)
                 return false;
-            }
+            m_inBody = true;
+            const QByteArray bodyStart = m_head.mid(m_headParsed);
+            m_head.clear();
+            return takeBody(bodyStart);
+        } else if (!takeHeader(line)) {
+            return false;
         }
-        if (m_head.size() > m_limits.maxHeaderBytes)
-            return false;
-        return std::nullopt;
     }
+    if (m_head.size() > m_limits.maxHeaderBytes)
+        return false;
+    return std::nullopt;
+}
 
-    // The verdict when the server has closed the connection.
-    bool atEnd() const
-    {
-        // A cut-off head, or a body short of its Content-Length, is a failed exchange.
-        if (!m_inBody || m_contentLength >= 0)
+bool VersionAnswerReader::atEnd() const
+{
+    // A cut-off head, or a body short of its Content-Length, is a failed exchange.
+    if (!m_inBody || m_contentLength >= 0)
+        return false;
+    return IsNewerPublishedVersion(m_body);
+}
+
+bool VersionAnswerReader::takeHeader(const QByteArray &line)
+{
+    const qsizetype colon = line.indexOf(':');
+    if (colon < 0)
+        return true;
+    const QByteArray name = line.left(colon).trimmed().toLower();
+    const QByteArray value = line.mid(colon + 1).trimmed();
+    if (name == "content-length") {
+        const std::optional<qint64> length = parseContentLength(value);
+        if (!length || (m_contentLength >= 0 && *length != m_contentLength))
             return false;
+        m_contentLength = *length;
+    } else if (name == "transfer-encoding") {
+        // An HTTP/1.0 request never asks for chunks, and a chunk-size line
+        // would read as a version number.
+        if (value.toLower() != "identity")
+            return false;
+    }
+    return true;
+}
+
+std::optional<bool> VersionAnswerReader::takeBody(const QByteArray &bytes)
+{
+    m_body += bytes;
+    noteSizes();
+    if (m_contentLength >= 0) {
+        if (m_body.size() < m_contentLength)
+            return std::nullopt;
+        m_body.truncate(m_contentLength);
         return IsNewerPublishedVersion(m_body);
     }
+    if (m_body.size() > m_limits.maxBodyBytes)
+        return false;
+    return std::nullopt;
+}
 
-private:
-    bool takeHeader(const QByteArray &line)
-    {
-        const qsizetype colon = line.indexOf(':');
-        if (colon < 0)
-            return true;
-        const QByteArray name = line.left(colon).trimmed().toLower();
-        const QByteArray value = line.mid(colon + 1).trimmed();
-        if (name == "content-length") {
-            const std::optional<qint64> length = parseContentLength(value);
-            if (!length || (m_contentLength >= 0 && *length != m_contentLength))
-                return false;
-            m_contentLength = *length;
-        } else if (name == "transfer-encoding") {
-            // An HTTP/1.0 request never asks for chunks, and a chunk-size line
-            // would read as a version number.
-            if (value.toLower() != "identity")
-                return false;
+void VersionAnswerReader::noteSizes()
+{
+    m_largestHead = std::max<qint64>(m_largestHead, m_head.size());
+    m_largestBody = std::max<qint64>(m_largestBody, m_body.size());
+}
+
+VersionAnswer ParseVersionAnswer(const QByteArray &received, const VersionCheckLimits &limits)
+{
+    VersionAnswerReader reader(limits);
+    VersionAnswer answer;
+    std::optional<bool> verdict;
+    while (!verdict && answer.bytesRead < received.size()) {
+        // A reader without room is a failed exchange, as a socket read of nothing is.
+        const qint64 room = reader.room();
+        if (room <= 0) {
+            verdict = false;
+            break;
         }
-        return true;
+        const QByteArray bytes = received.mid(answer.bytesRead, room);
+        answer.bytesRead += bytes.size();
+        verdict = reader.take(bytes);
     }
-
-    std::optional<bool> takeBody(const QByteArray &bytes)
-    {
-        m_body += bytes;
-        if (m_contentLength >= 0) {
-            if (m_body.size() < m_contentLength)
-                return std::nullopt;
-            m_body.truncate(m_contentLength);
-            return IsNewerPublishedVersion(m_body);
-        }
-        if (m_body.size() > m_limits.maxBodyBytes)
-            return false;
-        return std::nullopt;
-    }
-
-    VersionCheckLimits m_limits;
-    QByteArray m_head;           // status line and headers, with whatever followed them
-    qsizetype m_headParsed = 0;  // bytes of m_head already taken as lines
-    bool m_statusSeen = false;
-    bool m_inBody = false;
-    qint64 m_contentLength = -1;  // -1: none given, the body ends when the server closes
-    QByteArray m_body;
-};
+    answer.decidedBeforeClose = verdict.has_value();
+    answer.newer = verdict ? *verdict : reader.atEnd();
+    answer.largestHead = reader.largestHead();
+    answer.largestBody = reader.largestBody();
+    return answer;
+}
 
 QByteArray VersionRequestBytes(const QString &siteRoot)
 {
@@ -315,7 +325,7 @@ void VersionCheck::start(const QString &siteRoot, const VersionCheckLimits &limi
         return;
     }
     m_request = requestBytes(*site);
-    m_answer = std::make_unique<Answer>(limits);
+    m_answer = std::make_unique<VersionAnswerReader>(limits);
     m_connectTimer.start(std::max(0, limits.connectTimeoutMs), this);
     m_exchangeTimer.start(std::max(0, limits.exchangeTimeoutMs), this);
     // Connecting can fail at once (a refused loopback port), and finished must not

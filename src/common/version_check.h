@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class QTcpSocket;
 
@@ -35,6 +36,56 @@ QByteArray VersionRequestBytes(const QString &siteRoot);
 // numbers newer than ProgramVersion. Missing components count as 0; anything that
 // is not such a version is false.
 bool IsNewerPublishedVersion(const QByteArray &body);
+
+// Reads the server's answer as it arrives: status line, headers up to the empty
+// line, then the body up to its Content-Length or, without one, until the server
+// closes the connection. Gives the verdict as soon as the bytes decide it.
+class VersionAnswerReader {
+public:
+    explicit VersionAnswerReader(const VersionCheckLimits &limits) : m_limits(limits) {}
+
+    // How many more bytes the answer can use; at least 1 while undecided. Reading no
+    // more than this keeps the header and body within their limits, whatever the
+    // server sends.
+    qint64 room() const;
+
+    // The next bytes of the answer, at most room() of them; the verdict once they
+    // decide it, after which nothing more may be given.
+    std::optional<bool> take(const QByteArray &bytes);
+
+    // The verdict when the server has closed the connection.
+    bool atEnd() const;
+
+    // The most bytes of head and of body held at any time so far.
+    qint64 largestHead() const { return m_largestHead; }
+    qint64 largestBody() const { return m_largestBody; }
+
+private:
+    bool takeHeader(const QByteArray &line);
+    std::optional<bool> takeBody(const QByteArray &bytes);
+    void noteSizes();
+
+    VersionCheckLimits m_limits;
+    QByteArray m_head;           // status line and headers, with whatever followed them
+    qsizetype m_headParsed = 0;  // bytes of m_head already taken as lines
+    bool m_statusSeen = false;
+    bool m_inBody = false;
+    qint64 m_contentLength = -1;  // -1: none given, the body ends when the server closes
+    QByteArray m_body;
+    qint64 m_largestHead = 0;
+    qint64 m_largestBody = 0;
+};
+
+// What a check makes of `received`, the bytes a server sent before closing the
+// connection, read the way VersionCheck reads them: room() bytes at a time.
+struct VersionAnswer {
+    bool newer = false;
+    bool decidedBeforeClose = false;  // the bytes alone gave the verdict
+    qint64 bytesRead = 0;             // bytes of `received` taken up to the verdict
+    qint64 largestHead = 0;           // as VersionAnswerReader reports them
+    qint64 largestBody = 0;
+};
+VersionAnswer ParseVersionAnswer(const QByteArray &received, const VersionCheckLimits &limits = {});
 
 // One check, run by the event loop; nothing in it blocks the caller. finished comes
 // exactly once, always from the event loop (never from inside start()), after the
@@ -67,7 +118,6 @@ protected:
     void timerEvent(QTimerEvent *event) override;
 
 private:
-    class Answer;
     enum class Stage { Idle, Running, Finished };
 
     void connectToSite(const QString &host, quint16 port);
@@ -80,7 +130,7 @@ private:
     Stage m_stage = Stage::Idle;
     QByteArray m_request;
     QTcpSocket *m_socket = nullptr;
-    std::unique_ptr<Answer> m_answer;
+    std::unique_ptr<VersionAnswerReader> m_answer;
     QBasicTimer m_connectTimer;
     QBasicTimer m_exchangeTimer;
     qint64 m_bytesReceived = 0;

@@ -6,12 +6,17 @@
 #include "forms/frmmain.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int RunDesktop(int argc, char *argv[])
 {
     SetApplicationTitle(QStringLiteral("Voltsmith"));
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("voltsmith"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("voltsmith"));
+    // The installed icon theme's copy where there is one, our own otherwise.
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("voltsmith"),
+                                                 QIcon(QStringLiteral(":/icons/voltsmith.svg"))));
     // The catalogue was read before the application existed; now it can also
     // translate the windows.
     InstallUserMessageCatalogue();

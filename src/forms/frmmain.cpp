@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCollator>
+#include <QScreen>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
@@ -30,6 +31,7 @@
 #include <QPrinter>
 #include <QSignalBlocker>
 #include <QStatusBar>
+#include <QTabBar>
 
 namespace {
 
@@ -61,6 +63,10 @@ TForm1::TForm1(QWidget *parent)
     , m_commandLine(QCoreApplication::arguments())
 {
     ui->setupUi(this);
+    // The left column is 320 pixels wide, or as wide as its two tabs need where a
+    // larger font or a translation would otherwise cut their captions.
+    const int tabsWidth = ui->PageControl1->tabBar()->sizeHint().width() + 8;
+    ui->Splitter1->setFixedWidth(qMax(320, tabsWidth));
     setUpStatusBar();
     setUpGrids();
     // The About box and the Preferences dialog live as long as the window.
@@ -69,6 +75,13 @@ TForm1::TForm1(QWidget *parent)
     m_form2->setDialogSeam(m_dialogs.get());
     m_form4->setDialogSeam(m_dialogs.get());
     connectHandlers();
+
+    // The window opens in the middle of the screen.
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        QRect frame(QPoint(), size());
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
 }
 
 TForm1::~TForm1() = default;

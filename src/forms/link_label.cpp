@@ -2,10 +2,31 @@
 
 #include <QMouseEvent>
 
+namespace {
+
+// Pure blue at rest and pure red under the mouse; on a dark background lighter
+// shades of both, which stay readable there.
+bool darkBackground(const QWidget *widget)
+{
+    return widget->palette().color(QPalette::Window).lightness() < 128;
+}
+
+QColor restColour(const QWidget *widget)
+{
+    return darkBackground(widget) ? QColor(0x7a, 0xb0, 0xff) : QColor(Qt::blue);
+}
+
+QColor hoverColour(const QWidget *widget)
+{
+    return darkBackground(widget) ? QColor(0xff, 0x80, 0x80) : QColor(Qt::red);
+}
+
+} // namespace
+
 LinkLabel::LinkLabel(QWidget *parent)
     : QLabel(parent)
 {
-    setColour(Qt::blue);
+    setColour(restColour(this));
 }
 
 void LinkLabel::setColour(const QColor &colour)
@@ -20,13 +41,13 @@ void LinkLabel::enterEvent(QEnterEvent *event)
 {
     QLabel::enterEvent(event);
     if (isEnabled())
-        setColour(Qt::red);
+        setColour(hoverColour(this));
 }
 
 void LinkLabel::leaveEvent(QEvent *event)
 {
     QLabel::leaveEvent(event);
-    setColour(Qt::blue);
+    setColour(restColour(this));
 }
 
 void LinkLabel::mouseReleaseEvent(QMouseEvent *event)
@@ -40,5 +61,5 @@ void LinkLabel::changeEvent(QEvent *event)
 {
     QLabel::changeEvent(event);
     if (event->type() == QEvent::EnabledChange && !isEnabled())
-        setColour(Qt::blue);
+        setColour(restColour(this));
 }

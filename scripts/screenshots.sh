@@ -1,0 +1,164 @@
+#!/usr/bin/env bash
+# Takes screenshots of every window of Voltsmith as a user sees it, under Xvfb:
+# the main window for several circuits, after a calculation, with a bad-value
+# message, the Preferences dialog, the About box, the printed page, the window in
+# Hungarian, with a dark desktop theme and at twice the scale.
+#
+# Usage (from the repository root, after building the default preset):
+#   scripts/screenshots.sh [OUTPUT_FOLDER]          default: build/screenshots
+#   scripts/screenshots.sh --update-metadata        also refreshes resources/screenshots/
+#
+# Needs (Debian 12): xvfb x11-utils xdotool imagemagick poppler-utils, and for the
+# dark look qt6-gtk-platformtheme (GTK's Adwaita:dark theme).
+set -euo pipefail
+
+cd "$(dirname "$0")/.."
+bin=build/default/bin
+tools=build/default/tools
+out=build/screenshots
+update_metadata=false
+for arg in "$@"; do
+    case "$arg" in
+    --update-metadata) update_metadata=true ;;
+    -h | --help) sed -n '2,12p' "$0"; exit 0 ;;
+    *) out=$arg ;;
+    esac
+done
+mkdir -p "$out"
+[ -x "$bin/voltsmith" ] || { echo "build the program first: cmake --workflow --preset default" >&2; exit 1; }
+
+work=$(mktemp -d)
+display=:$((90 + RANDOM % 100))
+Xvfb "$display" -screen 0 1280x900x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+program=
+cleanup() {
+    [ -n "$program" ] && kill "$program" 2>/dev/null || true
+    kill "$xvfb" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+export DISPLAY=$display
+sleep 1
+
+# Starts the program with a fresh home folder; extra environment as arguments.
+start() {
+    local home="$work/home-$RANDOM"
+    mkdir -p "$home"
+    env HOME="$home" LC_ALL="${LOCALE:-C.UTF-8}" QT_QPA_PLATFORM=xcb "$@" "$bin/voltsmith" -o >"$work/log" 2>&1 &
+    program=$!
+    window=
+    for _ in $(seq 50); do
+        window=$(xdotool search --onlyvisible --pid "$program" --name "Brasswork" 2>/dev/null | head -1 || true)
+        [ -n "$window" ] && break
+        sleep 0.2
+    done
+    [ -n "$window" ] || { echo "the window did not show" >&2; cat "$work/log" >&2; exit 1; }
+    sleep 1
+    xdotool windowfocus --sync "$window" 2>/dev/null || true
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    origin_x=$X origin_y=$Y width=$WIDTH height=$HEIGHT
+}
+
+stop() {
+    kill "$program" 2>/dev/null || true
+    wait "$program" 2>/dev/null || true
+    program=
+}
+
+# Clicks at a point given relative to the main window (in unscaled pixels).
+click() {
+    xdotool mousemove "$((origin_x + $1 * ${SCALE:-1}))" "$((origin_y + $2 * ${SCALE:-1}))" click 1
+    sleep 0.3
+}
+keys() { xdotool key --delay 80 "$@"; sleep 0.3; }
+typed() { xdotool type --delay 60 "$1"; sleep 0.2; }
+
+# The screen around the main window (dialogs open centred over it).
+shot() {
+    sleep 0.5
+    import -window root -crop "${width}x${height}+${origin_x}+${origin_y}" +repage "$out/$1.png"
+    echo "  $out/$1.png"
+}
+
+# Answers No to "Do you want to save your work?".
+dont_save() { keys alt+n; sleep 0.3; }
+
+# Picks the n-th entry (from 0) of the sorted module list.
+choose_module() {
+    click 300 35
+    sleep 0.3
+    keys Home
+    for _ in $(seq "$1"); do keys Down; done
+    keys Return
+    sleep 0.5
+}
+
+# Types a column of values into the grid of the tab shown, from its first row.
+fill_values() {
+    click 150 127
+    for value in "$@"; do
+        typed "$value"
+        keys Return Down
+    done
+}
+
+echo "Screenshots in $out:"
+
+start
+shot main-window
+choose_module 10   # Voltage regulator with Zener-diode
+fill_values 9 12 0 20
+click 200 62       # tab "Parameters of active elements"
+fill_values 5.6 5 50
+keys F3
+shot zener-calculated
+click 60 62
+shot zener-initial-values
+choose_module 8    # gas-filled stabiliser tube
+dont_save
+click 200 62
+shot tube-regulator
+choose_module 9    # LM317 voltage regulator
+shot lm317-regulator
+choose_module 7    # Half wave rectifier
+click 60 62
+fill_values 12 abc
+keys F3
+shot bad-value
+keys Return
+click 150 11       # Configuration > Settings...
+click 180 32
+shot preferences
+keys Escape
+click 220 11       # Help > About...
+click 240 121
+shot about
+keys Escape
+stop
+
+LOCALE=hu_HU.UTF-8 start
+shot hungarian
+stop
+
+start GTK_THEME=Adwaita:dark QT_QPA_PLATFORMTHEME=gtk3
+choose_module 10
+shot dark-palette
+stop
+
+SCALE=2 start QT_SCALE_FACTOR=2
+shot scale-2x
+stop
+
+# The printed page, through the program's own print path into a PDF.
+design="$work/zener.cav"
+printf '<?xml version="1.0"?>\r\n<cav>\r\n  <info>\r\n    <app_name>voltsmith</app_name>\r\n    <app_version>0.2.1</app_version>\r\n    <module_id>vs08</module_id>\r\n  </info>\r\n  <active_elements>\r\n    <value_0>5.6</value_0>\r\n    <value_1>5</value_1>\r\n    <value_2>50</value_2>\r\n  </active_elements>\r\n  <input_values>\r\n    <value_0>9</value_0>\r\n    <value_1>12</value_1>\r\n    <value_2>0</value_2>\r\n    <value_3>20</value_3>\r\n  </input_values>\r\n</cav>\r\n' >"$design"
+QT_QPA_PLATFORM=offscreen "$tools/print_design" "$design" "$work/page.pdf" "$bin/figures"
+pdftoppm -png -r 100 -singlefile "$work/page.pdf" "$out/printed-page"
+echo "  $out/printed-page.png"
+
+if $update_metadata; then
+    mkdir -p resources/screenshots
+    cp "$out/main-window.png" "$out/zener-calculated.png" resources/screenshots/
+    echo "Refreshed resources/screenshots/"
+fi

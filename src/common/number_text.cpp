@@ -51,6 +51,11 @@ QString generalFormat(double x)
     const auto e = text.find('e');
     std::string mantissa = text.substr(0, e);
     const int exponent = std::stoi(text.substr(e + 1));
+    // Rounded to 15 digits, the largest doubles (from 1.7976931348623151E308 up)
+    // would show a number past the largest double, a text no cell can take; they
+    // show the 15 digits cut instead.
+    if (exponent == 308 && mantissa == "1.79769313486232")
+        mantissa = "1.79769313486231";
     if (mantissa.find('.') != std::string::npos) {
         mantissa.erase(mantissa.find_last_not_of('0') + 1);
         if (mantissa.back() == '.')

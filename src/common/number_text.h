@@ -13,7 +13,8 @@ bool ParseValue(const QString &text, double &value);
 // "######.###": three decimals rounded half away from zero on the exact binary
 // value, no leading zero, no trailing zeros, the locale's decimal separator.
 // A value that comes to 0 gives an empty text; magnitudes of 10^18 and above are
-// written in the general format with 15 significant digits.
+// written in the general format with 15 significant digits (the largest doubles
+// cut rather than rounded, so that the text still reads as a number).
 QString FormatValue(double x);
 
 // The shortest text that reads back to exactly `x`, with the locale's separator.

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -113,6 +114,14 @@ private slots:
         QTest::newRow("general format, 15 digits") << 1.2345678901234567e23 << "."
                                                    << "1.23456789012346E23";
         QTest::newRow("general format with comma") << -1.5e20 << "," << "-1,5E20";
+        QTest::newRow("largest double shows a text that reads back")
+            << std::numeric_limits<double>::max() << "." << "1.79769313486231E308";
+        QTest::newRow("lowest double with comma") << std::numeric_limits<double>::lowest() << ","
+                                                  << "-1,79769313486231E308";
+        QTest::newRow("smallest double that would round past the range")
+            << 1.7976931348623151e308 << "." << "1.79769313486231E308";
+        QTest::newRow("the double below it rounds as any other")
+            << 1.797693134862315e308 << "." << "1.79769313486231E308";
     }
 
     void formatsForDisplay()

@@ -1,14 +1,17 @@
 #!/bin/sh
 # Installs the Debian 12 packages that building Voltsmith needs; with --test also
-# what the test suite needs, with --bench what scripts/bench-startup.sh needs.
+# what the test suite needs (the sanitizer run included), with --bench what
+# scripts/bench-startup.sh needs, with --fuzz what the fuzz targets need (clang and
+# its libFuzzer runtime).
 # Runs apt-get as root, or through sudo.
 set -eu
 
 packages="cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools
 qt6-l10n-tools libgl-dev fonts-dejavu-core"
 case "${1:-}" in
---test) packages="$packages xvfb xauth" ;;
+--test) packages="$packages xvfb xauth libasan8 libubsan1 liblsan0" ;;
 --bench) packages="$packages xvfb x11-utils hyperfine time" ;;
+--fuzz) packages="$packages clang-14 libclang-rt-14-dev" ;;
 esac
 
 if [ "$(id -u)" -eq 0 ]; then

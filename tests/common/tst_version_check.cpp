@@ -419,6 +419,72 @@ private slots:
         QVERIFY2(elapsed >= 0 && elapsed < 2000, qPrintable(QString::number(elapsed)));
     }
 
+    // The same answers read whole, as the check reads a connection, without one.
+    void answerReadWhole_data() { answerFraming_data(); }
+
+    void answerReadWhole()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(bool, closeAfterAnswer);
+        QFETCH(bool, newer);
+
+        const VersionAnswer parsed = ParseVersionAnswer(answer);
+        QCOMPARE(parsed.newer, newer);
+        // A connection the server leaves open ends only when its bytes decide.
+        QVERIFY(closeAfterAnswer || parsed.decidedBeforeClose);
+        QVERIFY(parsed.bytesRead <= answer.size());
+    }
+
+    // How much of an answer is read and held, against small limits.
+    void answerReadingStopsAtItsLimits_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<qint64>("maxHeaderBytes");
+        QTest::addColumn<qint64>("maxBodyBytes");
+        QTest::addColumn<bool>("decidedBeforeClose");
+        QTest::addColumn<qint64>("bytesRead");
+        QTest::addColumn<qint64>("largestHead");
+        QTest::addColumn<qint64>("largestBody");
+
+        const QByteArray head = "HTTP/1.0 200 OK\r\n\r\n";  // 19 bytes
+        // 65 bytes of head are read at once; the 46 after the empty line start the
+        // body, which is then read up to one byte past its limit.
+        QTest::newRow("endless body stops one byte past its limit")
+            << head + "0.2.2\n" + QByteArray(500, '#') << qint64(64) << qint64(100) << true << qint64(19 + 101)
+            << qint64(65) << qint64(101);
+        QTest::newRow("body within its limit is read to the close")
+            << head + "0.2.2\n" + QByteArray(94, '#') << qint64(64) << qint64(100) << false << qint64(19 + 100)
+            << qint64(65) << qint64(100);
+        QTest::newRow("endless header line stops one byte past the head limit")
+            << "HTTP/1.0 200 OK\r\nX-Slow: " + QByteArray(500, 'x') << qint64(64) << qint64(100) << true
+            << qint64(65) << qint64(65) << qint64(0);
+        // A 39-byte head with Content-Length 30: the first read of 65 bytes holds 26
+        // of the document, the next takes its last 4 and no byte after them.
+        QTest::newRow("reading stops at the end of the Content-Length")
+            << QByteArray("HTTP/1.0 200 OK\r\nContent-Length: 30\r\n\r\n0.2.2\n") + QByteArray(524, '#')
+            << qint64(64) << qint64(100) << true << qint64(39 + 30) << qint64(65) << qint64(30);
+    }
+
+    void answerReadingStopsAtItsLimits()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(qint64, maxHeaderBytes);
+        QFETCH(qint64, maxBodyBytes);
+        QFETCH(bool, decidedBeforeClose);
+        QFETCH(qint64, bytesRead);
+        QFETCH(qint64, largestHead);
+        QFETCH(qint64, largestBody);
+
+        VersionCheckLimits limits;
+        limits.maxHeaderBytes = maxHeaderBytes;
+        limits.maxBodyBytes = maxBodyBytes;
+        const VersionAnswer parsed = ParseVersionAnswer(answer, limits);
+        QCOMPARE(parsed.decidedBeforeClose, decidedBeforeClose);
+        QCOMPARE(parsed.bytesRead, bytesRead);
+        QCOMPARE(parsed.largestHead, largestHead);
+        QCOMPARE(parsed.largestBody, largestBody);
+    }
+
     // ---- bounds ----
 
     void slowServerGivesUpInTime_data()

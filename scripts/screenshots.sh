@@ -29,7 +29,7 @@ mkdir -p "$out"
 
 work=$(mktemp -d)
 display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 1280x900x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb "$display" -screen 0 2800x2000x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 program=
 cleanup() {

@@ -62,6 +62,9 @@ TForm1::TForm1(QWidget *parent)
     , m_versionSite(AuthorSite)
     , m_commandLine(QCoreApplication::arguments())
 {
+    // The icons live in this library; a program linking it statically must ask
+    // for them by name, or the linker leaves them out.
+    Q_INIT_RESOURCE(icons);
     ui->setupUi(this);
     // The left column is 320 pixels wide, or as wide as its two tabs need where a
     // larger font or a translation would otherwise cut their captions.
@@ -78,9 +81,11 @@ TForm1::TForm1(QWidget *parent)
 
     // The window opens in the middle of the screen.
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect available = screen->availableGeometry();
         QRect frame(QPoint(), size());
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
+        frame.moveCenter(available.center());
+        // A window larger than the screen keeps its top-left corner (and menu) on it.
+        move(qMax(frame.left(), available.left()), qMax(frame.top(), available.top()));
     }
 }
 

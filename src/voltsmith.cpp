@@ -10,7 +10,7 @@
 int main(int argc, char *argv[])
 {
     // The user's catalogue first, then every module takes its (translated) texts.
-    InstallUserMessageCatalogue();
+    QTranslator *catalogue = InstallUserMessageCatalogue();
     InitializeModules();
 
     switch (ExamineFirstArgument(argc, argv)) {
@@ -28,7 +28,7 @@ int main(int argc, char *argv[])
         break;
     }
 
-    const int status = RunDesktop(argc, argv);
+    const int status = RunDesktop(argc, argv, catalogue);
     FinalizeModules();
     return status;
 }

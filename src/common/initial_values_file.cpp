@@ -1,9 +1,8 @@
 #include "common/initial_values_file.h"
 
 #include "common/program_info.h"
+#include "common/whole_file.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QStringDecoder>
 #include <QXmlStreamReader>
 
@@ -255,15 +254,22 @@ bool ParseInitialValuesFile(const QByteArray &bytes, InitialValuesFile &file)
 bool ReadInitialValuesFile(const QString &path, InitialValuesFile &file)
 {
     file = {};
-    // A device or a pipe could give bytes without end; only a regular file is read.
-    if (!QFileInfo(path).isFile())
-        return false;
-    QFile source(path);
-    if (!source.open(QIODevice::ReadOnly) || source.size() > InitialValuesFileLimit)
-        return false;
-    // One byte more than allowed tells a file that grew after the size check.
-    const QByteArray bytes = source.read(InitialValuesFileLimit + 1);
-    if (source.error() != QFileDevice::NoError)
+    QByteArray bytes;
+    if (ReadSmallFile(path, InitialValuesFileLimit, bytes) != SmallFileRead::Read)
         return false;
     return ParseInitialValuesFile(bytes, file);
+}
+
+bool FillCellsFromFile(const InitialValuesFile &file, QStringList &elementCells, QStringList &inputCells)
+{
+    bool filled = false;
+    for (const InitialValuesFile::Part &part : file.parts) {
+        if (part.isInfo)
+            continue;
+        QStringList &cells = part.group == InitialValuesFile::GroupKind::ActiveElements ? elementCells : inputCells;
+        for (int k = 0; k < part.values.size() && k < cells.size(); ++k)
+            cells[k] = part.values[k];
+        filled = true;
+    }
+    return filled;
 }

@@ -57,3 +57,8 @@ bool ParseInitialValuesFile(const QByteArray &bytes, InitialValuesFile &file);
 // ParseInitialValuesFile on the file at `path`; false also when it is missing, not a
 // regular file or cannot be read. The caller shows "Read error!" on false.
 bool ReadInitialValuesFile(const QString &path, InitialValuesFile &file);
+
+// Puts each value group of the file into the cells of its grid by position: value
+// k fills cell k whatever its element's name; values beyond the cells are ignored,
+// cells beyond the values keep their text. False when the file holds no group.
+bool FillCellsFromFile(const InitialValuesFile &file, QStringList &elementCells, QStringList &inputCells);

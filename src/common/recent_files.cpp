@@ -5,9 +5,6 @@
 #include "common/user_settings.h"
 #include "common/whole_file.h"
 
-#include <QFile>
-#include <QFileInfo>
-
 namespace {
 
 // A history file is a few hundred bytes; anything far larger is not ours.
@@ -49,18 +46,11 @@ QByteArray HistoryFileBytes(const RecentFileList &list)
 
 bool ReadHistory(RecentFileList &list)
 {
-    const QString path = HistoryFilePath();
-    const QFileInfo info(path);
-    if (!info.exists()) {
-        list = RecentFileList{};
-        return true;
-    }
-    QFile file(path);
-    if (!info.isFile() || info.size() > kMaxHistoryFileSize || !file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    const SmallFileRead read = ReadSmallFile(HistoryFilePath(), kMaxHistoryFileSize, bytes);
+    if (read == SmallFileRead::Failed)
         return false;
-    const QByteArray bytes = file.read(kMaxHistoryFileSize + 1);
-    if (file.error() != QFileDevice::NoError || bytes.size() > kMaxHistoryFileSize)
-        return false;
+    // A missing file reads as one without keys: every entry empty.
     const IniDocument ini = ParseIni(bytes);
     for (int i = 0; i < RecentFileCount; ++i)
         list[i] = ini.value(QStringLiteral("History"), keyOf(i));

@@ -2,10 +2,10 @@
 
 #include "common/platform.h"
 #include "common/program_info.h"
+#include "common/whole_file.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 #include <filesystem>
 #include <system_error>
@@ -147,19 +147,9 @@ SettingsResult LoadUserSettings()
 
 SettingsResult SaveUserSettings()
 {
-    const QByteArray bytes = UserSettingsFileBytes(UserSettings);
-    // Without the direct-write fallback a folder where no temporary file can be
-    // made fails the save instead of overwriting the old file in place.
-    QSaveFile file(UserSettingsFilePath());
-    if (!file.open(QIODevice::WriteOnly))
-        return SettingsResult::WriteFailed;
-    // commit() renames the temporary file even when its closing flush fails (disk
-    // full, file size limit), which would put a cut-off file in place of the old
-    // one, so the buffer is flushed and checked first. An uncommitted QSaveFile
-    // removes its temporary file when it goes out of scope.
-    if (file.write(bytes) != bytes.size() || !file.flush())
-        return SettingsResult::WriteFailed;
-    return file.commit() ? SettingsResult::Ok : SettingsResult::WriteFailed;
+    return WriteWholeFile(UserSettingsFilePath(), UserSettingsFileBytes(UserSettings))
+               ? SettingsResult::Ok
+               : SettingsResult::WriteFailed;
 }
 
 QByteArray UserSettingsFileBytes(const UserSettingsRecord &settings)

@@ -1,5 +1,7 @@
 #include "common/whole_file.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 bool WriteWholeFile(const QString &path, const QByteArray &bytes)
@@ -14,4 +16,24 @@ bool WriteWholeFile(const QString &path, const QByteArray &bytes)
         return false;
     }
     return file.commit();
+}
+
+SmallFileRead ReadSmallFile(const QString &path, qint64 limit, QByteArray &bytes)
+{
+    bytes.clear();
+    const QFileInfo info(path);
+    if (!info.exists())
+        return SmallFileRead::Missing;
+    if (!info.isFile())
+        return SmallFileRead::Failed;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > limit)
+        return SmallFileRead::Failed;
+    // One byte more than allowed tells a file that grew after the size check.
+    bytes = file.read(limit + 1);
+    if (file.error() != QFileDevice::NoError || bytes.size() > limit) {
+        bytes.clear();
+        return SmallFileRead::Failed;
+    }
+    return SmallFileRead::Read;
 }

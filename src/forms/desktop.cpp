@@ -1,14 +1,14 @@
 #include "forms/desktop.h"
 
-#include "common/message_catalogue.h"
 #include "common/number_text.h"
 #include "forms/dialog_seam.h"
 #include "forms/frmmain.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QTranslator>
 
-int RunDesktop(int argc, char *argv[])
+int RunDesktop(int argc, char *argv[], QTranslator *catalogue)
 {
     SetApplicationTitle(QStringLiteral("Voltsmith"));
     QApplication app(argc, argv);
@@ -19,7 +19,8 @@ int RunDesktop(int argc, char *argv[])
                                                  QIcon(QStringLiteral(":/icons/voltsmith.svg"))));
     // The catalogue was read before the application existed; now it can also
     // translate the windows.
-    InstallUserMessageCatalogue();
+    if (catalogue)
+        QApplication::installTranslator(catalogue);
     DetectDecimalSeparator();
 
     TForm1 Form1;

@@ -111,22 +111,10 @@ QByteArray messageLine(const QString &text)
     return (text + QLatin1Char('\n')).toUtf8();
 }
 
-// How many data rows a grid of module m has: one per label among the shown rows.
-int dataRows(const ModuleCatalogueTables::RowTexts &labels, int m)
-{
-    int rows = 0;
-    for (int r = 0; r < 8; ++r)
-        rows += labels[m][r].isEmpty() ? 0 : 1;
-    return rows;
-}
-
 // Calculates with the cells of module m and prints the report or the JSON object.
 // A bad value ends the run before the module calculates.
 int calculateAndPrint(int m, CalculationCells &cells, bool json, QByteArray &out, QByteArray &err)
 {
-    cells.calculatedValues.clear();
-    for (int k = dataRows(ModuleCatalogue.CalculatedValueLabels, m); k > 0; --k)
-        cells.calculatedValues << QStringLiteral("0");
     const CalculationOutcome outcome = RunCalculation(quint8(m), cells);
     if (outcome.badValue) {
         err += messageLine(outcome.badValueMessage);
@@ -196,20 +184,8 @@ int runOnInitialValuesFile(const QString &path, const QStringList &options, QByt
         return ExitUsageError;
     }
 
-    CalculationCells cells;
-    for (int k = dataRows(ModuleCatalogue.ElementParameterLabels, m); k > 0; --k)
-        cells.elementParameters << QStringLiteral("0");
-    for (int k = dataRows(ModuleCatalogue.InitialValueLabels, m); k > 0; --k)
-        cells.initialValues << QStringLiteral("0");
-    for (const InitialValuesFile::Part &part : std::as_const(file.parts)) {
-        if (part.isInfo)
-            continue;
-        QStringList &grid = part.group == InitialValuesFile::GroupKind::ActiveElements
-                                ? cells.elementParameters
-                                : cells.initialValues;
-        for (int k = 0; k < part.values.size() && k < grid.size(); ++k)
-            grid[k] = part.values[k];
-    }
+    CalculationCells cells = FreshCells(quint8(m));
+    FillCellsFromFile(file, cells.elementParameters, cells.initialValues);
     return calculateAndPrint(m, cells, json, out, err);
 }
 
@@ -309,8 +285,8 @@ int RunCalculator(const QStringList &arguments, QByteArray &out, QByteArray &err
     }
 
     // The cells as the main window would hold them, then its Calculate command.
-    CalculationCells cells;
+    CalculationCells cells = FreshCells(quint8(m));
     for (const InputRow &input : inputs)
-        (input.elementParameter ? cells.elementParameters : cells.initialValues) << input.text;
+        (input.elementParameter ? cells.elementParameters : cells.initialValues)[input.row] = input.text;
     return calculateAndPrint(m, cells, json, out, err);
 }

@@ -37,6 +37,20 @@ bool sendInputs(quint8 m, QStringList &texts, bool elements, CalculationOutcome 
 
 } // namespace
 
+CalculationCells FreshCells(quint8 m)
+{
+    CalculationCells cells;
+    for (int r = 0; r < kShownRows; ++r) {
+        if (!ModuleCatalogue.InitialValueLabels[m][r].isEmpty())
+            cells.initialValues << QStringLiteral("0");
+        if (!ModuleCatalogue.ElementParameterLabels[m][r].isEmpty())
+            cells.elementParameters << QStringLiteral("0");
+        if (!ModuleCatalogue.CalculatedValueLabels[m][r].isEmpty())
+            cells.calculatedValues << QStringLiteral("0");
+    }
+    return cells;
+}
+
 CalculationOutcome RunCalculation(quint8 m, CalculationCells &cells)
 {
     CalculationOutcome outcome;

@@ -24,6 +24,10 @@ struct CalculationOutcome {
     QString failureMessage;   // LastErrorMessage on a failure
 };
 
+// The cells of module m as the window shows them right after selecting it: "0"
+// in every value cell, one per data row of each grid.
+CalculationCells FreshCells(quint8 m);
+
 // Runs the command for module m. Input cells are rewritten without changing their
 // value; the cell of a bad value becomes "0" and the rows above it have already
 // been passed to the module. After a calculation, successful or not, every result

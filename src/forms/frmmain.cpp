@@ -158,12 +158,10 @@ void TForm1::connectHandlers()
     connect(ui->StringGrid3, &ValueGrid::editingDone, this, [this] { StringGrid1EditingDone(); });
     // A grid's width is only known once it is shown (the second tab is hidden at
     // start), so the columns are fitted again whenever a grid changes size.
-    connect(ui->StringGrid1, &ValueGrid::resized, this,
-            [this] { applyHintLayout(ui->StringGrid1, ui->CheckBox2->isChecked(), 1, kValueWidth); });
-    connect(ui->StringGrid2, &ValueGrid::resized, this,
-            [this] { applyHintLayout(ui->StringGrid2, ui->CheckBox1->isChecked(), 1, kValueWidth); });
-    connect(ui->StringGrid3, &ValueGrid::resized, this,
-            [this] { applyHintLayout(ui->StringGrid3, ui->CheckBox3->isChecked(), 2, kElementValueWidth); });
+    // (The handlers store the box's unchanged state back as they do so.)
+    connect(ui->StringGrid1, &ValueGrid::resized, this, [this] { CheckBox2Change(); });
+    connect(ui->StringGrid2, &ValueGrid::resized, this, [this] { CheckBox1Change(); });
+    connect(ui->StringGrid3, &ValueGrid::resized, this, [this] { CheckBox3Change(); });
     connect(ui->Button1, &QPushButton::clicked, this, [this] { MenuItem41Click(); });
     connect(ui->MenuItem41, &QAction::triggered, this, [this] { MenuItem41Click(); });
     connect(ui->Button3, &QPushButton::clicked, this, [this] { MenuItem40Click(); });
@@ -540,17 +538,27 @@ QString TForm1::reportHeading(QWidget *control) const
     return text.remove(QLatin1Char('&'));
 }
 
-bool TForm1::SaveReportToFile()
+QString TForm1::askFileToWrite(const char *titleId, const char *filterId, const QString &proposedName)
 {
+    // The dialog starts in the document folder every time and does not ask about
+    // overwriting; the question is ours.
     FileDialogSetup setup;
-    setup.title = message("frmmain.message06");
+    setup.title = message(titleId);
     setup.folder = DocumentFolder;
-    setup.filters = DialogFilters(message("frmmain.message07"));
-    setup.proposedName = QStringLiteral("result.txt");
+    setup.filters = DialogFilters(message(filterId));
+    setup.proposedName = proposedName;
     const QString path = m_dialogs->askSaveFileName(this, setup);
     if (path.isEmpty())
-        return false;
+        return {};
     if (QFileInfo::exists(path) && !m_dialogs->askYesNo(this, message("frmmain.message09")))
+        return {};
+    return path;
+}
+
+bool TForm1::SaveReportToFile()
+{
+    const QString path = askFileToWrite("frmmain.message06", "frmmain.message07", QStringLiteral("result.txt"));
+    if (path.isEmpty())
         return false;
 
     const ReportHeadings headings{reportHeading(ui->TabSheet2), reportHeading(ui->Label3),
@@ -589,15 +597,9 @@ void TForm1::MenuItem29Click()
 
 void TForm1::SaveInitialValues()
 {
-    FileDialogSetup setup;
-    setup.title = message("frmmain.message19");
-    setup.folder = DocumentFolder;
-    setup.filters = DialogFilters(message("frmmain.message20"));
-    setup.proposedName = QStringLiteral("initial_data.cav");
-    const QString path = m_dialogs->askSaveFileName(this, setup);
+    const QString path = askFileToWrite("frmmain.message19", "frmmain.message20",
+                                        QStringLiteral("initial_data.cav"));
     if (path.isEmpty())
-        return;
-    if (QFileInfo::exists(path) && !m_dialogs->askYesNo(this, message("frmmain.message09")))
         return;
     const QByteArray bytes = InitialValuesFileBytes(ModuleCatalogue.Codes[m_activeModule],
                                                     valueCells(ui->StringGrid3, 2),
@@ -647,14 +649,11 @@ void TForm1::LoadInitialValuesFrom(const QString &path)
             }
         }
     }
-    for (const InitialValuesFile::Part &part : file.parts) {
-        if (part.isInfo)
-            continue;
-        const bool elements = part.group == InitialValuesFile::GroupKind::ActiveElements;
-        ValueGrid *grid = elements ? ui->StringGrid3 : ui->StringGrid1;
-        const int column = elements ? 2 : 1;
-        for (int k = 0; k < part.values.size() && k + 1 < grid->rowCount(); ++k)
-            grid->setCellText(column, k + 1, part.values[k]);
+    QStringList elements = valueCells(ui->StringGrid3, 2);
+    QStringList inputs = valueCells(ui->StringGrid1, 1);
+    if (FillCellsFromFile(file, elements, inputs)) {
+        setValueCells(ui->StringGrid3, 2, elements);
+        setValueCells(ui->StringGrid1, 1, inputs);
         UpdateWorkModified();
     }
     AddRecentFile(path);

@@ -91,6 +91,9 @@ private:
     void fillGrid(ValueGrid *grid, bool positioned);
     void applyHintLayout(ValueGrid *grid, bool ticked, int valueColumn, int valueWidth);
     void askToSaveWork();
+    // The save dialog and, for an existing file, the overwrite question; the
+    // chosen path, or empty when the user cancelled or declined.
+    QString askFileToWrite(const char *titleId, const char *filterId, const QString &proposedName);
     QString valuesText() const;
     QStringList valueCells(ValueGrid *grid, int column) const;
     void setValueCells(ValueGrid *grid, int column, const QStringList &texts);

@@ -45,24 +45,8 @@ int main(int argc, char *argv[])
     }
 
     // The cells as the window holds them after loading the file and pressing F3.
-    CalculationCells cells;
-    for (int r = 0; r < 8; ++r) {
-        if (!ModuleCatalogue.InitialValueLabels[module][r].isEmpty())
-            cells.initialValues << QStringLiteral("0");
-        if (!ModuleCatalogue.ElementParameterLabels[module][r].isEmpty())
-            cells.elementParameters << QStringLiteral("0");
-        if (!ModuleCatalogue.CalculatedValueLabels[module][r].isEmpty())
-            cells.calculatedValues << QStringLiteral("0");
-    }
-    for (const auto &part : file.parts) {
-        if (part.isInfo)
-            continue;
-        QStringList &target = part.group == InitialValuesFile::GroupKind::ActiveElements
-                                  ? cells.elementParameters
-                                  : cells.initialValues;
-        for (int k = 0; k < part.values.size() && k < target.size(); ++k)
-            target[k] = part.values[k];
-    }
+    CalculationCells cells = FreshCells(quint8(module));
+    FillCellsFromFile(file, cells.elementParameters, cells.initialValues);
     RunCalculation(quint8(module), cells);
 
     const ReportHeadings headings = DefaultReportHeadings();

@@ -4,6 +4,7 @@
 #include "common/ini_reader.h"
 #include "common/program_info.h"
 #include "common/user_settings.h"
+#include "support/describe_settings.h"
 #include "support/file_size_limit.h"
 
 #include <QDateTime>
@@ -23,17 +24,6 @@
 Q_DECLARE_METATYPE(UserSettingsRecord)
 
 namespace {
-
-QString describe(const UserSettingsRecord &s)
-{
-    return QStringLiteral("OffLineMode=%1 SaveHistory=%2 Browser=[%3] Mailer=[%4] ShowDescription=%5%6%7")
-        .arg(int(s.OffLineMode))
-        .arg(int(s.SaveHistory))
-        .arg(s.Browser, s.Mailer)
-        .arg(int(s.ShowDescription1))
-        .arg(int(s.ShowDescription2))
-        .arg(int(s.ShowDescription3));
-}
 
 UserSettingsRecord record(bool offLine, bool saveHistory, const QString &browser, const QString &mailer,
                           bool d1, bool d2, bool d3)

@@ -8,6 +8,7 @@
 #include "common/number_text.h"
 #include "common/recent_files.h"
 #include "common/user_settings.h"
+#include "support/describe_settings.h"
 #include "support/file_size_limit.h"
 #include "support/full_disk.h"
 #include "support/read_only_folder.h"
@@ -89,17 +90,6 @@ QStringList failureMessage(Written written)
         return {};
     }
     return {};
-}
-
-QString describe(const UserSettingsRecord &s)
-{
-    return QStringLiteral("OffLineMode=%1 SaveHistory=%2 Browser=[%3] Mailer=[%4] ShowDescription=%5%6%7")
-        .arg(int(s.OffLineMode))
-        .arg(int(s.SaveHistory))
-        .arg(s.Browser, s.Mailer)
-        .arg(int(s.ShowDescription1))
-        .arg(int(s.ShowDescription2))
-        .arg(int(s.ShowDescription3));
 }
 
 QStringList entries(const QString &folder)

@@ -15,18 +15,18 @@ bool sendInputs(quint8 m, QStringList &texts, bool elements, CalculationOutcome 
 {
     for (int k = 0; k < texts.size(); ++k) {
         double value = 0;
-        const bool valid = ParseValue(texts[k], value);
-        texts[k] = InputCellText(value);
-        if (!valid) {
+        if (!ParseValue(texts[k], value)) {
             outcome.badValue = true;
+            outcome.badValueIsElement = elements;
+            outcome.badValueIndex = k;
             outcome.badValueName = elements
                                        ? PositionedLabelField(ModuleCatalogue.ElementParameterLabels[m][k], 1)
                                        : QuantityLabelField(ModuleCatalogue.InitialValueLabels[m][k], 1);
             outcome.badValueMessage = NamedMessage(QStringLiteral("frmmain.message15"))
                                       + QStringLiteral(": ") + outcome.badValueName;
-            texts[k] = QStringLiteral("0");
             return false;
         }
+        texts[k] = InputCellText(value);
         if (elements)
             SetModuleElementParameter(m, quint8(k), value);
         else

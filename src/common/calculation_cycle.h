@@ -16,6 +16,8 @@ struct CalculationCells {
 struct CalculationOutcome {
     // A cell that is not a number ended the command before the calculation.
     bool badValue = false;
+    bool badValueIsElement = false;  // the cell is in elementParameters, else in initialValues
+    int badValueIndex = -1;          // its index in that list
     QString badValueName;   // the row's symbol, or the element's position designator
     QString badValueMessage;  // "Bad value, fix it: Iout"
     // Otherwise the module calculated:
@@ -29,7 +31,7 @@ struct CalculationOutcome {
 CalculationCells FreshCells(quint8 m);
 
 // Runs the command for module m. Input cells are rewritten without changing their
-// value; the cell of a bad value becomes "0" and the rows above it have already
-// been passed to the module. After a calculation, successful or not, every result
+// value; the cell of a bad value keeps the typed text, so that the user can mend
+// it, and the rows above it have already been passed to the module. After a calculation, successful or not, every result
 // text is FormatValue of the module's value, "0" where that is empty.
 CalculationOutcome RunCalculation(quint8 m, CalculationCells &cells);

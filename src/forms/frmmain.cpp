@@ -30,6 +30,7 @@
 #include <QMenu>
 #include <QPrinter>
 #include <QSignalBlocker>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QTabBar>
 
@@ -148,6 +149,35 @@ void TForm1::setUpGrids()
     ui->StringGrid3->setColumnWidth(0, kPositionWidth);
 }
 
+bool TForm1::focusNextPrevChild(bool next)
+{
+    // Tab goes top to bottom as the user reads the window: module list, tabs, the
+    // shown input grid and its Hint box, the results and theirs, Reset, Calculate,
+    // and the picture closes the circle. Qt's own chain would follow the order in
+    // which the widgets were made, and the grids' inner widgets with it.
+    const QList<QWidget *> order = {ui->ComboBox1, ui->PageControl1, ui->StringGrid1, ui->CheckBox2,
+                                    ui->StringGrid3, ui->CheckBox3, ui->StringGrid2, ui->CheckBox1,
+                                    ui->Button3, ui->Button1, ui->Image1};
+    const QWidget *focus = QApplication::focusWidget();
+    qsizetype at = -1;
+    // The innermost widget that holds the focus (the tabs hold the input grids).
+    for (qsizetype i = 0; i < order.size(); ++i) {
+        if (order[i] == focus || order[i]->isAncestorOf(focus))
+            at = i;
+    }
+    if (at < 0)
+        return QMainWindow::focusNextPrevChild(next);
+    const qsizetype count = order.size();
+    for (qsizetype step = 1; step < count; ++step) {
+        QWidget *candidate = order[(at + (next ? step : count - step)) % count];
+        if (candidate->isVisible() && candidate->isEnabled()) {
+            candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return false;
+}
+
 void TForm1::connectHandlers()
 {
     connect(ui->ComboBox1, &QComboBox::currentIndexChanged, this, [this] { SelectModule(); });
@@ -171,7 +201,10 @@ void TForm1::connectHandlers()
     connect(ui->MenuItem19, &QAction::triggered, this, [this] { MenuItem19Click(); });
     connect(ui->MenuItem7, &QAction::triggered, this, [this] { SaveInitialValues(); });
     connect(ui->MenuItem27, &QAction::triggered, this, [this] { LoadInitialValues(); });
-    connect(ui->MenuItem29, &QAction::triggered, this, [this] { MenuItem29Click(); });
+    connect(ui->MenuItem29, &QAction::triggered, this, [this] {
+        commitOpenEdits();
+        MenuItem29Click();
+    });
     connect(ui->MenuItem12, &QAction::triggered, this, [this] { MenuItem12Click(); });
     connect(ui->MenuItem6, &QAction::triggered, this, [this] { MenuItem6Click(); });
     connect(ui->MenuItem2, &QAction::triggered, this, [this] { MenuItem2Click(); });
@@ -220,6 +253,7 @@ void TForm1::FormShow()
     LoadModuleCatalogue();
     fillModuleList();
     SelectModule();
+    fitRowsAtStart();
 
     if (UserSettings.SaveHistory) {
         ReadHistory(m_recentFiles);  // a history that cannot be read is passed over
@@ -229,6 +263,32 @@ void TForm1::FormShow()
     TakeValuesSnapshot();
     UpdateWorkModified();
     ui->Image1->setFocus();
+}
+
+void TForm1::fitRowsAtStart()
+{
+    // The split gives the results panel room for every row of the module shown at
+    // start, and the window grows by what the input tabs then lack. Later size
+    // changes go to the input tabs, so the results keep their rows.
+    QSplitter *split = ui->Splitter1;
+    const int resultsIndex = split->indexOf(ui->Panel2);
+    const int tabsIndex = split->indexOf(ui->PageControl1);
+    split->setStretchFactor(tabsIndex, 1);
+    split->setStretchFactor(resultsIndex, 0);
+    const int needResults = ui->Panel2->height() + ui->StringGrid2->fullHeight() - ui->StringGrid2->height();
+    const int needTabs = ui->PageControl1->height() + ui->StringGrid1->fullHeight() - ui->StringGrid1->height();
+    QList<int> sizes = split->sizes();
+    const int total = sizes[tabsIndex] + sizes[resultsIndex];
+    sizes[resultsIndex] = qMin(needResults, total);
+    sizes[tabsIndex] = total - sizes[resultsIndex];
+    split->setSizes(sizes);
+    const int lacking = needTabs + needResults - total;
+    if (lacking > 0) {
+        resize(width(), height() + lacking);
+        const QScreen *screen = QGuiApplication::primaryScreen();
+        const int top = screen ? screen->availableGeometry().top() : 0;
+        move(x(), qMax(y() - lacking / 2, top));
+    }
 }
 
 void TForm1::startVersionCheck()
@@ -326,6 +386,7 @@ void TForm1::fillModuleList()
 
 void TForm1::SelectModule()
 {
+    commitOpenEdits();
     if (m_workModified) {
         askToSaveWork();
     }
@@ -381,9 +442,13 @@ void TForm1::fillGrid(ValueGrid *grid, bool positioned)
                                 QuantityLabelField(label, 3)};
     }
     grid->setRowCountKeepingTitle(1 + int(rows.size()));
+    const int nameColumn = positioned ? 1 : 0;
     for (int k = 0; k < rows.size(); ++k) {
         for (int column = 0; column < rows[k].size(); ++column)
             grid->setCellText(column, k + 1, rows[k][column]);
+        const QString &description = rows[k].last();
+        if (!description.isEmpty())
+            grid->setCellToolTip(nameColumn, k + 1, rows[k][nameColumn] + QLatin1Char('\n') + description);
     }
     grid->resizeColumnsToContents();
 }
@@ -429,10 +494,19 @@ void TForm1::StringGrid1EditingDone()
     UpdateWorkModified();
 }
 
+void TForm1::commitOpenEdits()
+{
+    // What is typed into a cell counts as soon as a command looks at the grids,
+    // exactly as if the user had pressed Enter first.
+    const bool inputs = ui->StringGrid1->commitOpenEditor();
+    const bool elements = ui->StringGrid3->commitOpenEditor();
+    if (inputs || elements)
+        UpdateWorkModified();
+}
+
 void TForm1::MenuItem41Click()
 {
-    ui->StringGrid1->commitOpenEditor();
-    ui->StringGrid3->commitOpenEditor();
+    commitOpenEdits();
 
     CalculationCells cells{valueCells(ui->StringGrid1, 1), valueCells(ui->StringGrid3, 2),
                            valueCells(ui->StringGrid2, 1)};
@@ -441,11 +515,20 @@ void TForm1::MenuItem41Click()
     setValueCells(ui->StringGrid3, 2, cells.elementParameters);
     if (outcome.badValue) {
         m_dialogs->showMessage(this, outcome.badValueMessage);
+        showBadValue(outcome.badValueIsElement, outcome.badValueIndex);
         return;
     }
     if (!outcome.success)
         m_dialogs->showMessage(this, outcome.failureMessage);
     setValueCells(ui->StringGrid2, 1, cells.calculatedValues);
+}
+
+void TForm1::showBadValue(bool isElement, int index)
+{
+    // The cell may be on the hidden tab, and one symbol can name several rows (the
+    // tube's "V1"): show the very cell, ready to be mended.
+    ui->PageControl1->setCurrentWidget(isElement ? ui->TabSheet2 : ui->TabSheet1);
+    (isElement ? ui->StringGrid3 : ui->StringGrid1)->focusValueCell(index + 1);
 }
 
 QStringList TForm1::valueCells(ValueGrid *grid, int column) const
@@ -464,14 +547,13 @@ void TForm1::setValueCells(ValueGrid *grid, int column, const QStringList &texts
 
 void TForm1::MenuItem40Click()
 {
+    commitOpenEdits();
     if (m_workModified)
         askToSaveWork();
     for (quint8 row = 0; row < kShownRows; ++row)
         SetModuleInitialValue(m_activeModule, row, 0);
     for (quint8 row = 0; row < kShownRows; ++row)
         SetModuleElementParameter(m_activeModule, row, 0);
-    ui->StringGrid1->commitOpenEditor();
-    ui->StringGrid3->commitOpenEditor();
     for (auto [grid, column] : {std::pair{ui->StringGrid1, 1}, {ui->StringGrid2, 1}, {ui->StringGrid3, 2}}) {
         for (int k = 1; k < grid->rowCount(); ++k)
             grid->setCellText(column, k, QStringLiteral("0"));
@@ -493,6 +575,7 @@ void TForm1::MenuItem19Click()
 
 void TForm1::closeEvent(QCloseEvent *event)
 {
+    commitOpenEdits();
     if (m_workModified)
         askToSaveWork();
     if (UserSettings.SaveHistory)
@@ -557,6 +640,7 @@ QString TForm1::askFileToWrite(const char *titleId, const char *filterId, const 
 
 bool TForm1::SaveReportToFile()
 {
+    commitOpenEdits();
     const QString path = askFileToWrite("frmmain.message06", "frmmain.message07", QStringLiteral("result.txt"));
     if (path.isEmpty())
         return false;
@@ -597,6 +681,7 @@ void TForm1::MenuItem29Click()
 
 void TForm1::SaveInitialValues()
 {
+    commitOpenEdits();
     const QString path = askFileToWrite("frmmain.message19", "frmmain.message20",
                                         QStringLiteral("initial_data.cav"));
     if (path.isEmpty())
@@ -622,6 +707,7 @@ void TForm1::LoadInitialValues()
 
 void TForm1::LoadInitialValuesFrom(const QString &path)
 {
+    commitOpenEdits();
     // The whole file is read and checked before any cell changes: a file of
     // another program or another module puts nothing into the grids.
     InitialValuesFile file;

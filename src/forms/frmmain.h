@@ -82,15 +82,20 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;  // FormCloseQuery
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void setUpStatusBar();
     void setUpGrids();
+    void fitRowsAtStart();
     void connectHandlers();
     void fillModuleList();
     void fillGrid(ValueGrid *grid, bool positioned);
     void applyHintLayout(ValueGrid *grid, bool ticked, int valueColumn, int valueWidth);
     void askToSaveWork();
+    // Closes a cell editor left open, keeping its text, and updates the marker.
+    void commitOpenEdits();
+    void showBadValue(bool isElement, int index);
     // The save dialog and, for an existing file, the overwrite question; the
     // chosen path, or empty when the user cancelled or declined.
     QString askFileToWrite(const char *titleId, const char *filterId, const QString &proposedName);

@@ -2,31 +2,59 @@
 
 #include <QAbstractItemDelegate>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QScrollBar>
 
 namespace {
 
-// The title row's colour.
+// The title row's colour, the same in light and dark themes.
 const QColor kTitleRowColour(184, 191, 228);
+
+bool isTyping(const QKeyEvent *event)
+{
+    const QString text = event->text();
+    return !text.isEmpty() && text.at(0).isPrint()
+           && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}
 
 } // namespace
 
 ValueGrid::ValueGrid(QWidget *parent)
     : QTableWidget(parent)
 {
+    // One way into an editor per gesture and no timer: a click on a selected cell
+    // opens it at once (see the mouse handlers), never after a delay that could
+    // open a second editor over keys typed meanwhile.
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
-                    | QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+                    | QAbstractItemView::AnyKeyPressed);
     setWordWrap(false);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
-    horizontalHeader()->setMinimumSectionSize(0);
-    horizontalHeader()->setStretchLastSection(false);
+
+    // The title row is shown by the horizontal header, which does not scroll.
+    QHeaderView *titles = horizontalHeader();
+    titles->setVisible(true);
+    titles->setMinimumSectionSize(0);
+    titles->setStretchLastSection(false);
+    titles->setSectionResizeMode(QHeaderView::Fixed);
+    titles->setSectionsClickable(false);
+    titles->setHighlightSections(false);
+    titles->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    titles->setFixedHeight(verticalHeader()->defaultSectionSize());
+    titles->setStyleSheet(QStringLiteral("QHeaderView::section { background-color: %1; color: black;"
+                                         " border: none; border-right: 1px solid #8c8c8c;"
+                                         " border-bottom: 1px solid #8c8c8c; padding-left: 3px; }")
+                              .arg(kTitleRowColour.name()));
+
     connect(itemDelegate(), &QAbstractItemDelegate::closeEditor, this, [this] { emit editingDone(); });
 }
 
 void ValueGrid::setEditableColumn(int column)
 {
     m_editableColumn = column;
+    // Tab walks the Value cells of an input grid; it leaves a results grid at once.
+    setTabKeyNavigation(column >= 0);
 }
 
 void ValueGrid::setRowCountKeepingTitle(int rows)
@@ -39,6 +67,8 @@ void ValueGrid::setRowCountKeepingTitle(int rows)
             styleCell(column, row);
         }
     }
+    if (rows > 0)
+        setRowHidden(0, true);
 }
 
 QString ValueGrid::cellText(int column, int row) const
@@ -56,16 +86,40 @@ void ValueGrid::setCellText(int column, int row, const QString &text)
         styleCell(column, row);
     }
     cell->setText(text);
+    if (row == 0) {
+        setHorizontalHeaderItem(column, new QTableWidgetItem(text));
+        setRowHidden(0, true);
+    } else if (column != m_editableColumn) {
+        cell->setToolTip(text);
+    }
 }
 
-void ValueGrid::commitOpenEditor()
+void ValueGrid::setCellToolTip(int column, int row, const QString &toolTip)
+{
+    if (QTableWidgetItem *cell = item(row, column))
+        cell->setToolTip(toolTip);
+}
+
+bool ValueGrid::commitOpenEditor()
 {
     if (state() != QAbstractItemView::EditingState)
+        return false;
+    QWidget *editor = indexWidget(currentIndex());
+    if (!editor)
+        return false;
+    commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+    return true;
+}
+
+void ValueGrid::focusValueCell(int row)
+{
+    const QModelIndex target = valueCell(row);
+    if (!target.isValid())
         return;
-    if (QWidget *editor = indexWidget(currentIndex())) {
-        commitData(editor);
-        closeEditor(editor, QAbstractItemDelegate::NoHint);
-    }
+    setCurrentIndex(target);
+    scrollTo(target);
+    setFocus(Qt::OtherFocusReason);
 }
 
 void ValueGrid::styleCell(int column, int row)
@@ -73,6 +127,7 @@ void ValueGrid::styleCell(int column, int row)
     QTableWidgetItem *cell = item(row, column);
     Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     if (row == 0) {
+        flags = Qt::ItemIsEnabled;
         cell->setBackground(kTitleRowColour);
         cell->setForeground(QColor(Qt::black));
     } else if (column == m_editableColumn) {
@@ -81,11 +136,134 @@ void ValueGrid::styleCell(int column, int row)
     cell->setFlags(flags);
 }
 
+QModelIndex ValueGrid::valueCell(int row) const
+{
+    if (!editable() || row < 1 || row >= rowCount() || isRowHidden(row))
+        return {};
+    return model()->index(row, m_editableColumn);
+}
+
+QModelIndex ValueGrid::valueCellAfter(const QModelIndex &from, bool next) const
+{
+    if (!from.isValid() || from.row() < 1)
+        return valueCell(next ? 1 : rowCount() - 1);
+    // From a read-only cell, the first step lands on its own row's Value cell.
+    if (next)
+        return valueCell(from.column() < m_editableColumn ? from.row() : from.row() + 1);
+    return valueCell(from.column() > m_editableColumn ? from.row() : from.row() - 1);
+}
+
+QModelIndex ValueGrid::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)
+{
+    if (editable() && (cursorAction == MoveNext || cursorAction == MovePrevious))
+        return valueCellAfter(currentIndex(), cursorAction == MoveNext);
+    return QTableWidget::moveCursor(cursorAction, modifiers);
+}
+
+bool ValueGrid::focusNextPrevChild(bool next)
+{
+    if (!editable() || !tabKeyNavigation())
+        return QTableWidget::focusNextPrevChild(next);
+    const QModelIndex target = valueCellAfter(currentIndex(), next);
+    if (target.isValid()) {
+        setCurrentIndex(target);
+        return true;
+    }
+    // Past the last (or before the first) Value cell, Tab leaves the grid.
+    return QWidget::focusNextPrevChild(next);
+}
+
+void ValueGrid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    const bool tabbing = hint == QAbstractItemDelegate::EditNextItem
+                         || hint == QAbstractItemDelegate::EditPreviousItem;
+    if (tabbing && editable() && !valueCellAfter(currentIndex(), hint == QAbstractItemDelegate::EditNextItem).isValid()) {
+        QTableWidget::closeEditor(editor, QAbstractItemDelegate::NoHint);
+        QWidget::focusNextPrevChild(hint == QAbstractItemDelegate::EditNextItem);
+        return;
+    }
+    QTableWidget::closeEditor(editor, hint);
+}
+
+void ValueGrid::keyPressEvent(QKeyEvent *event)
+{
+    // Keys typed on a read-only cell of an input grid go to its row's Value cell,
+    // where they open the editor with the typed text replacing the old one.
+    if (editable() && state() != EditingState && isTyping(event)) {
+        const QModelIndex current = currentIndex();
+        const QModelIndex target = valueCell(current.isValid() && current.row() >= 1 ? current.row() : 1);
+        if (target.isValid() && target != current)
+            setCurrentIndex(target);
+    }
+    QTableWidget::keyPressEvent(event);
+}
+
+void ValueGrid::focusInEvent(QFocusEvent *event)
+{
+    QTableWidget::focusInEvent(event);
+    if (!editable())
+        return;
+    // Tab enters at the first Value cell, Shift+Tab at the last one.
+    const QModelIndex current = currentIndex();
+    if (event->reason() == Qt::TabFocusReason)
+        setCurrentIndex(valueCell(1));
+    else if (event->reason() == Qt::BacktabFocusReason)
+        setCurrentIndex(valueCell(rowCount() - 1));
+    else if (!current.isValid() || current.row() < 1)
+        setCurrentIndex(valueCell(1));
+}
+
+void ValueGrid::mousePressEvent(QMouseEvent *event)
+{
+    const QModelIndex index = indexAt(event->position().toPoint());
+    m_pressOnCurrent = event->button() == Qt::LeftButton && event->modifiers() == Qt::NoModifier
+                       && index.isValid() && index == currentIndex() && state() != EditingState;
+    QTableWidget::mousePressEvent(event);
+}
+
+void ValueGrid::mouseReleaseEvent(QMouseEvent *event)
+{
+    const bool clickOnCurrent = m_pressOnCurrent;
+    m_pressOnCurrent = false;
+    QTableWidget::mouseReleaseEvent(event);
+    const QPoint position = event->position().toPoint();
+    const QModelIndex index = indexAt(position);
+    if (clickOnCurrent && index == currentIndex() && (index.flags() & Qt::ItemIsEditable)
+        && state() != EditingState && edit(index, AllEditTriggers, nullptr))
+        placeCursorAt(index, position);
+}
+
+void ValueGrid::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    m_pressOnCurrent = false;
+    QTableWidget::mouseDoubleClickEvent(event);
+    const QPoint position = event->position().toPoint();
+    const QModelIndex index = indexAt(position);
+    if (state() == EditingState && index == currentIndex())
+        placeCursorAt(index, position);
+}
+
+void ValueGrid::placeCursorAt(const QModelIndex &index, const QPoint &viewportPos)
+{
+    // An editor opened by the mouse edits in place: the caret goes where the user
+    // clicked instead of the whole text being selected for replacement.
+    if (auto *line = qobject_cast<QLineEdit *>(indexWidget(index))) {
+        line->deselect();
+        line->setCursorPosition(line->cursorPositionAt(line->mapFrom(viewport(), viewportPos)));
+    }
+}
+
 int ValueGrid::usableWidth() const
 {
     const QRect inside = contentsRect();
-    const bool rowsOverflow = verticalHeader()->length() > inside.height();
+    const int rowsHeight = inside.height() - horizontalHeader()->height();
+    const bool rowsOverflow = verticalHeader()->length() > rowsHeight;
     return inside.width() - (rowsOverflow ? verticalScrollBar()->sizeHint().width() : 0);
+}
+
+int ValueGrid::fullHeight() const
+{
+    return 2 * frameWidth() + horizontalHeader()->height() + verticalHeader()->length();
 }
 
 void ValueGrid::resizeEvent(QResizeEvent *event)

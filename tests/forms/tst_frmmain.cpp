@@ -238,13 +238,14 @@ private slots:
         select(title);
         ValueGrid *target = grid(gridName.toLatin1().constData());
         const int valueColumn = gridName == "StringGrid3" ? 2 : 1;
-        type(target, row, valueColumn, row == 1 && gridName == "StringGrid1" ? "12 " : "abc");
+        const QString typed = row == 1 && gridName == "StringGrid1" ? "12 " : "abc";
+        type(target, row, valueColumn, typed);
         if (gridName == "StringGrid1" && row == 2)
             type(target, 1, 1, "12");
         const QStringList resultsBefore = column(grid("StringGrid2"), 1);
         child<QPushButton>("Button1")->click();
         QCOMPARE(m_dialogs->asked, QStringList{"message: Bad value, fix it: " + name});
-        QCOMPARE(target->cellText(valueColumn, row), QStringLiteral("0"));
+        QCOMPARE(target->cellText(valueColumn, row), typed);
         QCOMPARE(column(grid("StringGrid2"), 1), resultsBefore);
     }
 

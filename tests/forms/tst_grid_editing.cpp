@@ -1,0 +1,334 @@
+// The grids under a user's hands: an edit left open when a command runs, clicks
+// and keys in quick succession, the keyboard path through the window, a bad
+// value shown where it is, the fixed title row, rows that fit at the start-up
+// size and tool tips that show what a narrow column cuts off.
+#include "common/calculation_cycle.h"
+#include "common/module_catalogue.h"
+#include "common/number_text.h"
+#include "forms/schematic_view.h"
+#include "window_fixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTabWidget>
+
+class TestGridEditing : public QObject, private WindowFixture {
+    Q_OBJECT
+
+    static QWidget *focused() { return QApplication::focusWidget(); }
+
+    // Opens an editor on a Value cell by typing into it, and leaves it open.
+    void typeWithoutEnter(ValueGrid *target, int row, const QString &text)
+    {
+        target->setFocus();
+        target->setCurrentCell(row, target->editableColumn());
+        typeKeys(text);
+        QVERIFY(target->isEditing());
+    }
+
+    // A click where the user sees the cell: on its editor when one is open there.
+    static void clickAt(ValueGrid *target, const QPoint &viewportPos)
+    {
+        QWidget *receiver = target->viewport()->childAt(viewportPos);
+        if (receiver)
+            QTest::mouseClick(receiver, Qt::LeftButton, {}, receiver->mapFrom(target->viewport(), viewportPos));
+        else
+            QTest::mouseClick(target->viewport(), Qt::LeftButton, {}, viewportPos);
+    }
+
+    // Keys go where the user's keys go: to the widget with the focus at that moment.
+    static void typeKeys(const QString &text)
+    {
+        for (const QChar key : text)
+            QTest::keyClick(QApplication::focusWidget(), key.toLatin1());
+    }
+
+    QPoint cellCentre(ValueGrid *target, int row, int column) const
+    {
+        return target->visualRect(target->model()->index(row, column)).center();
+    }
+
+    // Waits longer than a double click lasts, so an editor opened late by a timer
+    // would show up before the test looks.
+    static void outwaitDoubleClick() { QTest::qWait(QApplication::doubleClickInterval() + 100); }
+
+private slots:
+    void initTestCase()
+    {
+        InitializeModules();
+        SetDecimalSeparator(QLatin1Char('.'));
+    }
+
+    void init() { newHome(); }
+    void cleanup() { closeWindow(); }
+
+    void openEditIsCommittedBeforeEveryCommand_data()
+    {
+        QTest::addColumn<QString>("trigger");
+        QTest::addColumn<QStringList>("asked");
+        QTest::addColumn<QString>("markerAfter");
+        QTest::addColumn<bool>("closes");
+
+        const QString question = "question: Do you want to save your work?";
+        QTest::newRow("F3") << "F3" << QStringList() << " *" << false;
+        QTest::newRow("F2") << "F2" << QStringList{question} << "" << false;
+        QTest::newRow("module change") << "module" << QStringList{question} << "" << false;
+        QTest::newRow("Alt+F4") << "Alt+F4" << QStringList{question} << "" << true;
+        QTest::newRow("Quit") << "Quit" << QStringList{question} << "" << true;
+        QTest::newRow("Ctrl+S") << "Ctrl+S" << QStringList{"save: Save report to file"} << "" << false;
+        QTest::newRow("Ctrl+Shift+S") << "Ctrl+Shift+S" << QStringList{"save: Save initial values"} << " *" << false;
+        QTest::newRow("Ctrl+P") << "Ctrl+P" << QStringList{"print: Print report"} << " *" << false;
+    }
+
+    void openEditIsCommittedBeforeEveryCommand()
+    {
+        QFETCH(QString, trigger);
+        QFETCH(QStringList, asked);
+        QFETCH(QString, markerAfter);
+        QFETCH(bool, closes);
+
+        start();
+        select("Half wave rectifier");
+        ValueGrid *inputs = grid("StringGrid1");
+        typeWithoutEnter(inputs, 1, "10");
+        QCOMPARE(marker(), QString());
+
+        m_dialogs->answers.enqueue(false);
+        const QString file = m_home->path() + "/out";
+        m_dialogs->fileNames.enqueue(file);
+        m_dialogs->printAnswers.enqueue(true);
+        m_dialogs->pdfPath = file + ".pdf";
+        if (trigger == "module")
+            select("Graetz-bridge rectifier");
+        else if (trigger == "Quit")
+            child<QAction>("MenuItem9")->trigger();
+        else
+            QTest::keySequence(focused(), QKeySequence(trigger));
+
+        QCOMPARE(m_dialogs->asked, asked);
+        QCOMPARE(!m_window->isVisible(), closes);
+        if (closes)
+            return;
+        QCOMPARE(marker(), markerAfter);
+        QVERIFY(!inputs->isEditing());
+        if (trigger == "Ctrl+S")
+            QVERIFY(readFile(file).contains(" Uout:           10 V\r\n"));
+        if (trigger == "Ctrl+Shift+S")
+            QVERIFY(readFile(file).contains("<value_0>10</value_0>"));
+    }
+
+    void clicksAndKeysOpenOneEditor_data()
+    {
+        QTest::addColumn<QString>("gesture");
+        QTest::addColumn<QString>("expected");
+
+        // The cell holds "50" before each gesture.
+        QTest::newRow("click, type: replaces") << "click" << "123";
+        QTest::newRow("click, click, type: edits in place") << "click click" << "50123";
+        QTest::newRow("double click, type: edits in place") << "double" << "50123";
+        QTest::newRow("click, click, click, type") << "click click click" << "50123";
+        QTest::newRow("arrow keys, type: replaces") << "keys" << "123";
+    }
+
+    void clicksAndKeysOpenOneEditor()
+    {
+        QFETCH(QString, gesture);
+        QFETCH(QString, expected);
+
+        start();
+        select("Half wave rectifier");
+        ValueGrid *inputs = grid("StringGrid1");
+        type(inputs, 2, 1, "50");
+        // Another cell is current when the gesture starts.
+        inputs->setCurrentCell(1, 1);
+        const QPoint centre = cellCentre(inputs, 2, 1);
+        if (gesture == "keys") {
+            inputs->setFocus();
+            QTest::keyClick(inputs, Qt::Key_Down);
+        } else if (gesture == "double") {
+            // As the window system delivers it: press, release, press, double click, release.
+            QTest::mouseClick(inputs->viewport(), Qt::LeftButton, {}, centre);
+            QTest::mousePress(inputs->viewport(), Qt::LeftButton, {}, centre);
+            QTest::mouseDClick(inputs->viewport(), Qt::LeftButton, {}, centre);
+            QTest::mouseRelease(inputs->viewport(), Qt::LeftButton, {}, centre);
+        } else {
+            for (int i = 0; i < gesture.count("click"); ++i)
+                clickAt(inputs, centre);
+        }
+        // No delay between the gesture and the keys.
+        typeKeys("123");
+        outwaitDoubleClick();
+        QTest::keyClick(focused(), Qt::Key_Return);
+        QTRY_VERIFY(!inputs->isEditing());
+        QCOMPARE(inputs->cellText(1, 2), expected);
+        QCOMPARE(inputs->cellText(1, 1), QStringLiteral("0"));
+    }
+
+    void keyboardPathFromStartToResults()
+    {
+        start({"voltsmith", "-o"});
+        QCOMPARE(focused(), child<SchematicView>("Image1"));
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(focused(), Qt::Key_Tab);
+        ValueGrid *inputs = grid("StringGrid1");
+        QCOMPARE(focused(), inputs);
+        QCOMPARE(inputs->currentIndex(), inputs->model()->index(1, 1));
+
+        typeKeys("12");
+        QTest::keyClick(focused(), Qt::Key_Tab);
+        typeKeys("1");
+        QTest::keyClick(focused(), Qt::Key_Tab);
+        typeKeys("50");
+        QTest::keyClick(focused(), Qt::Key_F3);
+
+        QCOMPARE(column(inputs, 1), (QStringList{"Value", "12", "1", "50"}));
+        CalculationCells cells = FreshCells(4);
+        cells.initialValues = QStringList{"12", "1", "50"};
+        QVERIFY(RunCalculation(4, cells).success);
+        QCOMPARE(column(grid("StringGrid2"), 1).mid(1), cells.calculatedValues);
+        QCOMPARE(m_dialogs->asked, QStringList());
+    }
+
+    void tabWalksTheValueCellsAndLeavesTheGrid()
+    {
+        start({"voltsmith", "-o"});
+        ValueGrid *inputs = grid("StringGrid1");
+        inputs->setFocus(Qt::TabFocusReason);
+        QCOMPARE(inputs->currentIndex(), inputs->model()->index(1, 1));
+        QTest::keyClick(inputs, Qt::Key_Tab);
+        QCOMPARE(inputs->currentIndex(), inputs->model()->index(2, 1));
+        QTest::keyClick(inputs, Qt::Key_Tab);
+        QTest::keyClick(inputs, Qt::Key_Tab);
+        QCOMPARE(focused(), child<QCheckBox>("CheckBox2"));
+        QTest::keyClick(focused(), Qt::Key_Backtab);
+        QCOMPARE(focused(), inputs);
+        QCOMPARE(inputs->currentIndex(), inputs->model()->index(3, 1));
+        // After the input grid's Hint box: the results grid, its Hint box, Reset,
+        // Calculate, and round to the module list.
+        QTest::keyClick(focused(), Qt::Key_Tab);
+        const QStringList expected = {"StringGrid2", "CheckBox1", "Button3", "Button1", "Image1", "ComboBox1",
+                                      "PageControl1"};
+        QStringList walked;
+        for (int i = 0; i < expected.size(); ++i) {
+            QTest::keyClick(focused(), Qt::Key_Tab);
+            QWidget *widget = focused();
+            // The tab widget gives its focus to its tab bar.
+            while (widget && (widget->objectName().isEmpty() || widget->objectName().startsWith("qt_")))
+                widget = widget->parentWidget();
+            walked << (widget ? widget->objectName() : QString());
+        }
+        QCOMPARE(walked, expected);
+    }
+
+    void keysOnANameCellGoToItsValue()
+    {
+        start({"voltsmith", "-o"});
+        select("Voltage regulator with Zener-diode");
+        child<QTabWidget>("PageControl1")->setCurrentIndex(1);
+        ValueGrid *elements = grid("StringGrid3");
+        elements->setFocus();
+        elements->setCurrentCell(2, 1);  // "Izmin [mA]", read-only
+        typeKeys("7");
+        QTest::keyClick(focused(), Qt::Key_Return);
+        QTRY_VERIFY(!elements->isEditing());
+        QCOMPARE(column(elements, 2), (QStringList{"Value", "0", "7", "0"}));
+        QCOMPARE(marker(), QStringLiteral(" *"));
+    }
+
+    void badValueStaysWhereTheUserCanMendIt_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("gridName");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("message");
+
+        QTest::newRow("input on the first tab") << "Half wave rectifier" << "StringGrid1" << 2
+                                                << "message: Bad value, fix it: Iout";
+        // Five rows of the tube are named "V1", and the tab is hidden.
+        QTest::newRow("fourth tube parameter on the hidden tab")
+            << "Voltage regulator with gas filled voltage stabiliser tube" << "StringGrid3" << 4
+            << "message: Bad value, fix it: V1";
+    }
+
+    void badValueStaysWhereTheUserCanMendIt()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, gridName);
+        QFETCH(int, row);
+        QFETCH(QString, message);
+
+        start({"voltsmith", "-o"});
+        select(title);
+        ValueGrid *target = grid(gridName.toLatin1().constData());
+        const int valueColumn = target->editableColumn();
+        auto *tabs = child<QTabWidget>("PageControl1");
+        tabs->setCurrentIndex(gridName == "StringGrid3" ? 1 : 0);
+        type(target, row, valueColumn, "1,2.3");
+        tabs->setCurrentIndex(gridName == "StringGrid3" ? 0 : 1);
+        QTest::keyClick(m_window.get(), Qt::Key_F3);
+        QCOMPARE(m_dialogs->asked, QStringList{message});
+        QCOMPARE(target->cellText(valueColumn, row), QStringLiteral("1,2.3"));
+        QCOMPARE(tabs->currentIndex(), gridName == "StringGrid3" ? 1 : 0);
+        QCOMPARE(focused(), target);
+        QCOMPARE(target->currentIndex(), target->model()->index(row, valueColumn));
+    }
+
+    void titleRowStaysOnTop()
+    {
+        start({"voltsmith", "-o"});
+        ValueGrid *results = grid("StringGrid2");
+        QHeaderView *titles = results->horizontalHeader();
+        QVERIFY(titles->isVisible());
+        for (int c = 0; c < 3; ++c)
+            QCOMPARE(results->horizontalHeaderItem(c)->text(), results->cellText(c, 0));
+        // Scrolled to the bottom of a short grid, the titles are still shown above the rows.
+        results->resize(results->width(), titles->height() + 3 * results->rowHeight(1));
+        results->verticalScrollBar()->setValue(results->verticalScrollBar()->maximum());
+        QVERIFY(results->verticalScrollBar()->value() > 0);
+        QCOMPARE(titles->geometry().top(), results->frameWidth());
+        // The title row is never selected.
+        results->selectAll();
+        for (const QTableWidgetItem *item : results->selectedItems())
+            QVERIFY(item->row() > 0);
+        QVERIFY(!results->selectedItems().isEmpty());
+    }
+
+    void firstModuleFitsAtTheStartUpSize()
+    {
+        start({"voltsmith", "-o"});
+        for (const char *name : {"StringGrid1", "StringGrid2"}) {
+            ValueGrid *target = grid(name);
+            const QRect shown = target->viewport()->rect();
+            for (int row = 1; row < target->rowCount(); ++row) {
+                const QRect cell = target->visualRect(target->model()->index(row, 1));
+                QVERIFY2(shown.contains(cell), qPrintable(QStringLiteral("%1 row %2").arg(name).arg(row)));
+            }
+        }
+    }
+
+    void toolTipsShowWhatColumnsCut()
+    {
+        start({"voltsmith", "-o"});
+        select("Half wave rectifier");
+        ValueGrid *inputs = grid("StringGrid1");
+        QCOMPARE(inputs->item(3, 0)->toolTip(), QStringLiteral("fin [Hz]\nfreq. of input voltage"));
+        QCOMPARE(inputs->item(3, 2)->toolTip(), QStringLiteral("freq. of input voltage"));
+        QCOMPARE(inputs->item(3, 1)->toolTip(), QString());
+        type(inputs, 1, 1, "12");
+        type(inputs, 2, 1, "1");
+        type(inputs, 3, 1, "50");
+        QTest::keyClick(m_window.get(), Qt::Key_F3);
+        ValueGrid *results = grid("StringGrid2");
+        for (int row = 1; row < results->rowCount(); ++row)
+            QCOMPARE(results->item(row, 1)->toolTip(), results->cellText(1, row));
+        QCOMPARE(results->item(1, 1)->toolTip(), QStringLiteral("30.636"));
+    }
+};
+
+QTEST_MAIN(TestGridEditing)
+#include "tst_grid_editing.moc"

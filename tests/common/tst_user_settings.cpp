@@ -321,7 +321,8 @@ private slots:
         QTest::newRow("\"1x\" starts with 1") << QByteArray("[Display]\nShowDescription2=1x\n")
                                               << record(false, true, {}, {}, false, true, false);
         QTest::newRow("hand-edited blanks around keys and flags")
-            << QByteArray("[General]\r\nOffLineMode = 1\r\n SaveHistory =\t0 \r\n[Display]\r\n\tShowDescription2\t=\t1\r\n")
+            << QByteArray("[General]\r\nOffLineMode = 1\r\n SaveHistory =\t0 \r\n"
+                          "[Display]\r\n\tShowDescription2\t=\t1\r\n")
             << record(true, false, {}, {}, false, true, false);
         QTest::newRow("flag under the wrong section") << QByteArray("[Display]\nOffLineMode=1\n")
                                                       << record(false, true, {}, {}, false, false, false);

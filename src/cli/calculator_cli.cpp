@@ -158,26 +158,35 @@ int runOnInitialValuesFile(const QString &path, const QStringList &options, QByt
         return ExitUsageError;
     }
 
-    int m = -1;
+    // The first module_id selects the module. One that names no module is refused
+    // where it stands, as the window refuses a code other than its own: it is
+    // checked against a known code, which it cannot equal.
+    QString code;
+    bool named = false;
     for (const InitialValuesFile::Part &part : std::as_const(file.parts)) {
         for (const InitialValuesFile::InfoEntry &entry : part.info) {
-            if (entry.name == QLatin1String("app_name") && entry.text != QLatin1String("voltsmith")) {
-                err += messageLine(NamedMessage(QStringLiteral("frmmain.message22")));
-                return ExitUsageError;
-            }
-            if (entry.name == QLatin1String("app_version") && entry.text != ProgramVersion)
-                err += messageLine(NamedMessage(QStringLiteral("frmmain.message24")));
-            if (entry.name == QLatin1String("module_id")) {
-                // The first module_id selects the module; the window, having a
-                // module already, refuses any later one that differs from it.
-                const int named = DispatchNumberOfCode(entry.text);
-                if (named < 0 || (m >= 0 && named != m)) {
-                    err += messageLine(NamedMessage(QStringLiteral("frmmain.message23")) + entry.text);
-                    return ExitUsageError;
-                }
-                m = named;
+            if (!named && entry.name == QLatin1String("module_id")) {
+                code = entry.text;
+                named = true;
             }
         }
+    }
+    const int m = DispatchNumberOfCode(code);
+    const QString expectedCode = m >= 0 ? code : ModuleCatalogue.Codes[0];
+    for (const InitialValuesFinding &finding : InitialValuesFindings(file, expectedCode, ProgramVersion)) {
+        switch (finding.kind) {
+        case InitialValuesFinding::Kind::OtherVersion:
+            err += messageLine(NamedMessage(QStringLiteral("frmmain.message24")));
+            break;
+        case InitialValuesFinding::Kind::OtherProgram:
+            err += messageLine(NamedMessage(QStringLiteral("frmmain.message22")));
+            break;
+        case InitialValuesFinding::Kind::OtherModule:
+            err += messageLine(NamedMessage(QStringLiteral("frmmain.message23")) + PrintableFileText(finding.text));
+            break;
+        }
+        if (finding.refusesLoad())
+            return ExitUsageError;
     }
     if (m < 0) {
         err += messageLine(NamedMessage(QStringLiteral("frmmain.message23")));

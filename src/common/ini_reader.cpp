@@ -9,6 +9,19 @@ QString nameKey(const QString &name)
     return name.trimmed().toCaseFolded();
 }
 
+// Spaces and tabs only: other characters at the ends of a value, such as a CR
+// that is not part of the line end, are kept.
+QString withoutBlanks(const QString &text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && (text[begin] == QLatin1Char(' ') || text[begin] == QLatin1Char('\t')))
+        ++begin;
+    while (end > begin && (text[end - 1] == QLatin1Char(' ') || text[end - 1] == QLatin1Char('\t')))
+        --end;
+    return text.sliced(begin, end - begin);
+}
+
 } // namespace
 
 QString IniDocument::value(const QString &section, const QString &key) const
@@ -57,7 +70,7 @@ IniDocument ParseIni(const QByteArray &bytes)
             continue;
         const QString key = nameKey(text.left(equals));
         if (!section->contains(key))
-            section->insert(key, text.mid(equals + 1));
+            section->insert(key, withoutBlanks(text.mid(equals + 1)));
     }
     return document;
 }

@@ -10,8 +10,8 @@
 // The values of one parsed file. Section and key names compare case-insensitively.
 class IniDocument {
 public:
-    // The value exactly as written after the first "=", or an empty text when the
-    // section or the key is missing.
+    // The value as written after the first "=" without the blanks (spaces and
+    // tabs) at its ends, or an empty text when the section or the key is missing.
     QString value(const QString &section, const QString &key) const;
     bool contains(const QString &section, const QString &key) const;
 
@@ -25,6 +25,7 @@ private:
 // Reads UTF-8 text whose lines end in LF or CR LF; a leading byte-order mark is
 // skipped. A line starting with ";" is a comment; "[Name]" (spaces around the
 // brackets and the name allowed) opens a section; "key=value" inside a section
-// gives a value, the first one written when a key repeats. Every other line is
+// gives a value, the first one written when a key repeats. Blanks around the key
+// and the value do not count, so a hand-edited "OffLineMode = 1" reads as 1. Every other line is
 // ignored. Any bytes are accepted: invalid UTF-8 reads as U+FFFD, NUL stays NUL.
 IniDocument ParseIni(const QByteArray &bytes);

@@ -98,6 +98,53 @@ bool isWhitespaceOnly(const QString &text)
     return true;
 }
 
+// Whether no start tag of `text` has more than InitialValuesAttributeLimit
+// attributes, counted as the "=" outside quotes between its "<" and its ">":
+// never fewer than the reader would take in before it returns the tag or fails.
+// Comments, CDATA sections and processing instructions are skipped as the reader
+// skips them; a DOCTYPE ("<!" of any other kind) is refused here already, since
+// the reader would parse its whole internal subset before saying what it is.
+bool attributesWithinLimit(QStringView text)
+{
+    const auto skipPast = [&text](qsizetype from, QStringView end) {
+        const qsizetype found = text.indexOf(end, from);
+        return found < 0 ? text.size() : found + end.size();
+    };
+    qsizetype i = 0;
+    while ((i = text.indexOf(QLatin1Char('<'), i)) >= 0) {
+        const QStringView rest = text.sliced(i);
+        if (rest.startsWith(u"<!--")) {
+            i = skipPast(i + 4, u"-->");
+        } else if (rest.startsWith(u"<![CDATA[")) {
+            i = skipPast(i + 9, u"]]>");
+        } else if (rest.startsWith(u"<?")) {
+            i = skipPast(i + 2, u"?>");
+        } else if (rest.startsWith(u"<!")) {
+            return false;
+        } else {
+            // A start or end tag; an end tag has no "=" outside quotes unless it
+            // is an error the reader stops at.
+            int equalsSigns = 0;
+            QChar quote;
+            for (++i; i < text.size(); ++i) {
+                const QChar c = text[i];
+                if (!quote.isNull()) {
+                    if (c == quote)
+                        quote = QChar();
+                } else if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+                    quote = c;
+                } else if (c == QLatin1Char('=')) {
+                    if (++equalsSigns > InitialValuesAttributeLimit)
+                        return false;
+                } else if (c == QLatin1Char('>') || c == QLatin1Char('<')) {
+                    break;
+                }
+            }
+        }
+    }
+    return true;
+}
+
 // Builds the parts while the reader walks the document. Depth 1 is the document
 // element, depth 2 a part, depth 3 an entry or a value, deeper levels are inside one.
 class PartCollector {
@@ -217,6 +264,9 @@ bool ParseInitialValuesFile(const QByteArray &bytes, InitialValuesFile &file)
     if (decoder.hasError())
         return false;
 
+    if (!attributesWithinLimit(text))
+        return false;
+
     QXmlStreamReader reader(text);
     PartCollector collector;
     int depth = 0;
@@ -272,4 +322,58 @@ bool FillCellsFromFile(const InitialValuesFile &file, QStringList &elementCells,
         filled = true;
     }
     return filled;
+}
+
+QList<InitialValuesFinding> InitialValuesFindings(const InitialValuesFile &file, const QString &moduleCode,
+                                                  const QString &programVersion)
+{
+    QList<InitialValuesFinding> findings;
+    bool otherVersion = false;
+    for (const InitialValuesFile::Part &part : file.parts) {
+        for (const InitialValuesFile::InfoEntry &entry : part.info) {
+            if (entry.name == QLatin1String("app_name") && entry.text != QLatin1String("voltsmith")) {
+                findings.append({InitialValuesFinding::Kind::OtherProgram, entry.text});
+                return findings;
+            }
+            if (entry.name == QLatin1String("app_version") && entry.text != programVersion && !otherVersion) {
+                findings.append({InitialValuesFinding::Kind::OtherVersion, entry.text});
+                otherVersion = true;
+            }
+            if (entry.name == QLatin1String("module_id") && entry.text != moduleCode) {
+                findings.append({InitialValuesFinding::Kind::OtherModule, entry.text});
+                return findings;
+            }
+        }
+    }
+    return findings;
+}
+
+QString PrintableFileText(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t c = text[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(text[i], text[i + 1]);
+            ++i;
+        }
+        if (c == U'\\') {
+            out += QStringLiteral("\\\\");
+            continue;
+        }
+        switch (QChar::category(c)) {
+        case QChar::Other_Control:
+        case QChar::Other_Format:
+        case QChar::Other_Surrogate:
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph:
+            out += QStringLiteral("\\u{") + QString::number(uint(c), 16).toUpper().rightJustified(4, QLatin1Char('0'))
+                   + QLatin1Char('}');
+            break;
+        default:
+            out += QStringView(QChar::fromUcs4(c));
+        }
+    }
+    return out;
 }

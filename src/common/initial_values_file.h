@@ -12,10 +12,14 @@
 constexpr int InitialValuesWrittenPerGroup = 15;
 // The most values kept from one group of a file read; later ones are not counted.
 constexpr int InitialValuesKeptPerGroup = 64;
-// A larger file is refused without being read.
-constexpr qint64 InitialValuesFileLimit = 1024 * 1024;
+// A larger file is refused without being read. Files in use are under 1 KiB.
+constexpr qint64 InitialValuesFileLimit = 64 * 1024;
 // Elements nested deeper than this (the document element is depth 1) refuse the file.
 constexpr int InitialValuesDepthLimit = 16;
+// A start tag with more attributes than this refuses the file before it is parsed:
+// the XML reader's time grows with the square of a tag's attribute count. The
+// program writes none.
+constexpr int InitialValuesAttributeLimit = 16;
 
 // The whole file for module `moduleCode` ("vs08"): the "Value" cell texts of the
 // element-parameter grid and of the initial-values grid, data rows in order, at
@@ -51,7 +55,9 @@ struct InitialValuesFile {
 //
 // Refused (false, `file` left empty): a file over InitialValuesFileLimit bytes, a
 // DOCTYPE, an entity reference left unresolved, nesting deeper than
-// InitialValuesDepthLimit, bytes that are not UTF-8, and any XML error.
+// InitialValuesDepthLimit, a start tag of more than InitialValuesAttributeLimit
+// attributes, bytes that are not UTF-8, and any XML error. Attributes within the
+// limit are ignored.
 bool ParseInitialValuesFile(const QByteArray &bytes, InitialValuesFile &file);
 
 // ParseInitialValuesFile on the file at `path`; false also when it is missing, not a
@@ -62,3 +68,33 @@ bool ReadInitialValuesFile(const QString &path, InitialValuesFile &file);
 // k fills cell k whatever its element's name; values beyond the cells are ignored,
 // cells beyond the values keep their text. False when the file holds no group.
 bool FillCellsFromFile(const InitialValuesFile &file, QStringList &elementCells, QStringList &inputCells);
+
+// What the info entries of a file say against the module it is loaded into. Each
+// kind is found at most once, however many entries repeat it.
+struct InitialValuesFinding {
+    enum class Kind {
+        OtherVersion,  // an app_version other than the program's: a warning, the load goes on
+        OtherProgram,  // an app_name other than "voltsmith": the load is refused
+        OtherModule,   // a module_id other than the module's code: the load is refused
+    };
+    Kind kind;
+    QString text;  // the entry's text, as read
+
+    bool refusesLoad() const { return kind != Kind::OtherVersion; }
+};
+
+// The findings of the info entries of every info part, in file order: the first
+// app_version that differs from `programVersion`, and the first app_name other
+// than "voltsmith" or module_id other than `moduleCode`, whichever comes first,
+// which ends the list because it refuses the load. Entries after it are not
+// looked at. Empty when the file may be loaded without a word.
+QList<InitialValuesFinding> InitialValuesFindings(const InitialValuesFile &file, const QString &moduleCode,
+                                                  const QString &programVersion);
+
+// A text taken from a file, fit to be shown in a message or written to a
+// terminal: each control character (C0, DEL, C1), format character (the bidi
+// embeddings, overrides and isolates U+202A-U+202E and U+2066-U+2069 among them),
+// line or paragraph separator and lone surrogate becomes "\u{XXXX}" (its code
+// point in hex, at least four digits), and a backslash becomes "\\", so the
+// escapes cannot be forged. Every other character is kept.
+QString PrintableFileText(const QString &text);

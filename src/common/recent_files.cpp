@@ -17,8 +17,12 @@ QString keyOf(int entry)
 
 } // namespace
 
-void AddRecentPath(RecentFileList &list, const QString &path)
+bool AddRecentPath(RecentFileList &list, const QString &path)
 {
+    const auto isBlank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
+    if (path.contains(QLatin1Char('\r')) || path.contains(QLatin1Char('\n'))
+        || (!path.isEmpty() && (isBlank(path.front()) || isBlank(path.back()))))
+        return false;
     int from = RecentFileCount - 1;
     for (int i = 0; i < RecentFileCount; ++i) {
         if (list[i] == path) {
@@ -29,6 +33,7 @@ void AddRecentPath(RecentFileList &list, const QString &path)
     for (int i = from; i > 0; --i)
         list[i] = list[i - 1];
     list[0] = path;
+    return true;
 }
 
 QString HistoryFilePath()

@@ -13,8 +13,11 @@ constexpr int RecentFileCount = 5;
 using RecentFileList = std::array<QString, RecentFileCount>;
 
 // Moves `path` to the front: the first exactly equal entry leaves its place, or
-// else the last entry drops out. The others keep their order.
-void AddRecentPath(RecentFileList &list, const QString &path);
+// else the last entry drops out. The others keep their order. A path the history
+// file could not give back as it is (one holding a CR or an LF, which would add
+// lines to the file, or one beginning or ending in a blank, which the reader
+// drops) is not added: the list stays as it was and false is returned.
+bool AddRecentPath(RecentFileList &list, const QString &path);
 
 QString HistoryFilePath();  // ConfigFolder + "voltsmith.his"
 

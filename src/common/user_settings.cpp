@@ -18,6 +18,10 @@ QString LanguageCode;
 
 namespace {
 
+// The file the program writes is under 2 KiB; a far larger one is not ours, and
+// reading it whole could exhaust the memory at start-up.
+constexpr qint64 SettingsFileLimit = 1 << 20;
+
 const QString GeneralSection = QStringLiteral("General");
 const QString ApplicationsSection = QStringLiteral("Applications");
 const QString DisplaySection = QStringLiteral("Display");
@@ -44,6 +48,16 @@ QString cutSettingsText(const QString &text)
     if (text.at(length - 1).isHighSurrogate())
         --length;
     return text.left(length);
+}
+
+// The reader drops blanks at the ends of a value; a cut text ending in one would
+// not read back as itself.
+QString readText(const IniDocument &ini, const QString &section, const QString &key)
+{
+    QString text = cutSettingsText(ini.value(section, key));
+    while (text.endsWith(QLatin1Char(' ')) || text.endsWith(QLatin1Char('\t')))
+        text.chop(1);
+    return text;
 }
 
 bool readFlag(const IniDocument &ini, const QString &section, const QString &key, bool fallback)
@@ -133,11 +147,8 @@ SettingsResult LoadUserSettings()
         break;
     }
 
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return SettingsResult::ReadFailed;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
+    QByteArray bytes;
+    if (ReadSmallFile(path, SettingsFileLimit, bytes) != SmallFileRead::Read)
         return SettingsResult::ReadFailed;
 
     ReadUserSettings(ParseIni(bytes), loaded);
@@ -176,8 +187,8 @@ void ReadUserSettings(const IniDocument &ini, UserSettingsRecord &settings)
 {
     settings.OffLineMode = readFlag(ini, GeneralSection, QStringLiteral("OffLineMode"), false);
     settings.SaveHistory = readFlag(ini, GeneralSection, QStringLiteral("SaveHistory"), true);
-    settings.Browser = cutSettingsText(ini.value(ApplicationsSection, QStringLiteral("Browser")));
-    settings.Mailer = cutSettingsText(ini.value(ApplicationsSection, QStringLiteral("Mailer")));
+    settings.Browser = readText(ini, ApplicationsSection, QStringLiteral("Browser"));
+    settings.Mailer = readText(ini, ApplicationsSection, QStringLiteral("Mailer"));
     settings.ShowDescription1 = readFlag(ini, DisplaySection, QStringLiteral("ShowDescription1"), false);
     settings.ShowDescription2 = readFlag(ini, DisplaySection, QStringLiteral("ShowDescription2"), false);
     settings.ShowDescription3 = readFlag(ini, DisplaySection, QStringLiteral("ShowDescription3"), false);

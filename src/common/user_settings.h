@@ -53,8 +53,8 @@ QString UserSettingsFilePath();
 enum class SettingsResult { Ok, ReadFailed, WriteFailed };
 
 // Reads the settings file into UserSettings. A missing file is Ok and gives every
-// field its default. A file that exists but cannot be read gives ReadFailed and
-// leaves UserSettings as it was.
+// field its default. A file that exists but cannot be read, or one over 1 MiB,
+// gives ReadFailed and leaves UserSettings as it was.
 SettingsResult LoadUserSettings();
 
 // Writes UserSettings whole through a temporary file; on WriteFailed the old file
@@ -67,5 +67,6 @@ QByteArray UserSettingsFileBytes(const UserSettingsRecord &settings);
 
 // Sets every field of `settings` from the file's values. A flag is true exactly
 // when its value starts with "1"; an empty or missing value gives the default
-// (SaveHistory true, the other flags false, texts empty).
+// (SaveHistory true, the other flags false, texts empty). A text cut to
+// SettingsTextLimit loses the blanks it then ends in, as the reader would.
 void ReadUserSettings(const IniDocument &ini, UserSettingsRecord &settings);

@@ -6,6 +6,11 @@
 
 bool WriteWholeFile(const QString &path, const QByteArray &bytes)
 {
+    // QFileInfo follows links, so a link to a regular file passes and a link to a
+    // pipe does not.
+    const QFileInfo target(path);
+    if (target.exists() && !target.isFile())
+        return false;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
@@ -16,6 +21,12 @@ bool WriteWholeFile(const QString &path, const QByteArray &bytes)
         return false;
     }
     return file.commit();
+}
+
+bool PathExists(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
 }
 
 SmallFileRead ReadSmallFile(const QString &path, qint64 limit, QByteArray &bytes)

@@ -6,7 +6,14 @@
 #include <QByteArray>
 #include <QString>
 
+// False also when `path` names something other than a regular file or a symbolic
+// link to one (a pipe, a device, a folder): the temporary file renamed over it
+// would replace it. A link is written through, a dangling one creating its target.
 bool WriteWholeFile(const QString &path, const QByteArray &bytes);
+
+// Whether anything of that name exists, a dangling symbolic link included: the
+// question to ask before writing to `path`.
+bool PathExists(const QString &path);
 
 enum class SmallFileRead { Read, Missing, Failed };
 

@@ -247,13 +247,25 @@ private slots:
         QCOMPARE(result.err, QByteArray());
     }
 
-    // Another version's file is loaded after a warning, as the window does.
+    void fileOfAnotherVersionWarnsAndCalculates_data()
+    {
+        QTest::addColumn<QByteArray>("infoEntries");
+
+        QTest::newRow("one other version")
+            << QByteArray("<app_name>voltsmith</app_name><app_version>0.2.0</app_version><module_id>vs01</module_id>");
+        QTest::newRow("2,000 version entries")
+            << "<app_name>voltsmith</app_name>" + QByteArray("<app_version>0.1</app_version>").repeated(2000)
+                   + "<module_id>vs01</module_id><app_version>0.3</app_version>";
+    }
+
+    // Another version's file is loaded after one warning, as the window does.
     void fileOfAnotherVersionWarnsAndCalculates()
     {
+        QFETCH(QByteArray, infoEntries);
+
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("old.cav"));
-        QVERIFY(writeFile(path, cavDocument("<app_name>voltsmith</app_name><app_version>0.2.0</app_version>"
-                                            "<module_id>vs01</module_id>")));
+        QVERIFY(writeFile(path, cavDocument(infoEntries)));
 
         const Run result = calc({path});
         QCOMPARE(result.exitCode, 0);
@@ -285,6 +297,16 @@ private slots:
         QTest::newRow("unknown module named in the message")
             << cavDocument(ownInfo + "<module_id>vs12</module_id>") << QStringList{}
             << QByteArray("Saved data is not compatible this module!vs12\n");
+        QTest::newRow("versions warned once before a refusal")
+            << cavDocument(QByteArray("<app_version>0.1</app_version>").repeated(3) + "<module_id>vs12</module_id>")
+            << QStringList{}
+            << QByteArray("Different version application has saved this file!\n"
+                          "Saved data is not compatible this module!vs12\n");
+        QTest::newRow("control and bidi characters of the module named escaped")
+            << cavDocument(ownInfo + "<module_id>\xC2\x9B" "2J&#9;\x7F\xE2\x80\xAE" "10sv&#10;&#13;\\</module_id>")
+            << QStringList{}
+            << QByteArray("Saved data is not compatible this module!\\u{009B}2J\\u{0009}\\u{007F}\\u{202E}10sv"
+                          "\\u{000A}\\u{000D}\\\\\n");
         QTest::newRow("module code is case-sensitive")
             << cavDocument(ownInfo + "<module_id>VS01</module_id>") << QStringList{}
             << QByteArray("Saved data is not compatible this module!VS01\n");

@@ -4,6 +4,7 @@
 #include "common/initial_values_file.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -71,6 +72,31 @@ QByteArray paddedDocument(qsizetype size)
 {
     const QByteArray document = inputValuesDocument("<value_0>1</value_0>");
     return document + QByteArray(size - document.size(), '\n');
+}
+
+// ` a0=''` ... for `count` attributes.
+QByteArray attributes(int count)
+{
+    QByteArray text;
+    for (int k = 0; k < count; ++k)
+        text += " a" + QByteArray::number(k) + "=''";
+    return text;
+}
+
+// A file of `limit` bytes whose `info` start tag repeats `attribute` (given a
+// number of its own) as often as it fits.
+QByteArray manyAttributes(const QByteArray &head, const QByteArray &attribute, qsizetype limit)
+{
+    QByteArray bytes = head + "<info";
+    const QByteArray tail = "/></cav>";
+    for (int k = 0;; ++k) {
+        QByteArray next = attribute;
+        next.replace('#', QByteArray::number(k, 36));
+        if (bytes.size() + next.size() + tail.size() > limit)
+            break;
+        bytes += next;
+    }
+    return bytes + tail;
 }
 
 QStringList numbers(int count)
@@ -286,11 +312,11 @@ private slots:
     void keepsAtMost64ValuesPerGroup()
     {
         QByteArray many;
-        for (int k = 0; k < 10000; ++k)
+        for (int k = 0; k < 1000; ++k)
             many += "<value_" + QByteArray::number(k) + '>' + QByteArray::number(k) + "</value_"
                     + QByteArray::number(k) + '>';
         const QByteArray bytes = "<cav><active_elements>" + many + "</active_elements><input_values>"
-                                 + QByteArray("t<v/>").repeated(10000) + "</input_values><info><a>b</a></info></cav>";
+                                 + QByteArray("t<v/>").repeated(1000) + "</input_values><info><a>b</a></info></cav>";
         InitialValuesFile file;
         QVERIFY(ParseInitialValuesFile(bytes, file));
         QCOMPARE(file.parts.size(), 3);
@@ -345,7 +371,12 @@ private slots:
         QTest::newRow("control character in a value") << inputValuesDocument("<value_0>\x01</value_0>");
         QTest::newRow("reference to a control character")
             << inputValuesDocument("<value_0>&#1;</value_0>");
-        QTest::newRow("one byte over 1 MiB") << paddedDocument(1024 * 1024 + 1);
+        QTest::newRow("one byte over 64 KiB") << paddedDocument(64 * 1024 + 1);
+        QTest::newRow("17 attributes on one element") << inputValuesDocument("<v" + attributes(17) + ">1</v>");
+        QTest::newRow("17 attributes, one value holding a '>'")
+            << inputValuesDocument("<v a='>'" + attributes(16) + ">1</v>");
+        QTest::newRow("17 namespace declarations")
+            << QByteArray("<cav") + QByteArray(" xmlns:p='u'").repeated(17) + "/>";
     }
 
     // Refused through both entries, the file given as bytes and on disk, and the
@@ -373,7 +404,14 @@ private slots:
         QTest::addColumn<QStringList>("parts");
 
         QTest::newRow("nesting 16 deep") << nestedDocument(16) << QStringList{"[input_values]", ""};
-        QTest::newRow("exactly 1 MiB") << paddedDocument(1024 * 1024) << QStringList{"[input_values]", "1"};
+        QTest::newRow("exactly 64 KiB") << paddedDocument(64 * 1024) << QStringList{"[input_values]", "1"};
+        QTest::newRow("16 attributes, ignored")
+            << inputValuesDocument("<v" + attributes(16) + ">1</v>") << QStringList{"[input_values]", "1"};
+        QTest::newRow("equals signs in values, text, comments, CDATA and instructions do not count")
+            << inputValuesDocument("<v a='=' b=\"==\"" + attributes(14) + ">" + QByteArray(40, '=')
+                                   + "<!--" + attributes(20) + "--><![CDATA[" + attributes(20) + "]]><?pi "
+                                   + attributes(20) + "?></v>")
+            << QStringList{"[input_values]", QString::fromLatin1(QByteArray(40, '=') + attributes(20))};
         QTest::newRow("byte-order mark") << "\xEF\xBB\xBF" + inputValuesDocument("<v>1</v>")
                                          << QStringList{"[input_values]", "1"};
         QTest::newRow("UTF-8 whatever the declaration says")
@@ -401,6 +439,127 @@ private slots:
         InitialValuesFile fromDisk;
         QVERIFY(ReadInitialValuesFile(path, fromDisk));
         QCOMPARE(describe(fromDisk), parts);
+    }
+
+    // The XML reader spends time growing with the square of a start tag's
+    // attributes (46 s for 140,000); any file inside the size limit must load or
+    // fail within a second.
+    void largeFilesLoadOrFailQuickly_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+
+        const qsizetype limit = InitialValuesFileLimit;
+        QTest::newRow("distinct attributes") << manyAttributes("<cav>", " a#=''", limit);
+        QTest::newRow("prefixed attributes")
+            << manyAttributes("<cav xmlns:p='urn:p'>", " p:a#=''", limit);
+        QTest::newRow("namespace declarations") << manyAttributes("<cav>", " xmlns:p#='urn:p'", limit);
+        QTest::newRow("one attribute repeated") << manyAttributes("<cav>", " a=''", limit);
+        QTest::newRow("attributes with a '>' in each value") << manyAttributes("<cav>", " a#='>'", limit);
+        QTest::newRow("1 MiB of attributes") << manyAttributes("<cav>", " a#=''", 1024 * 1024);
+
+        QByteArray tags = "<cav><input_values>";
+        const QByteArray tag = "<v" + attributes(16) + ">1</v>";
+        while (tags.size() + tag.size() + 32 < limit)
+            tags += tag;
+        QTest::newRow("elements of 16 attributes each") << tags + "</input_values></cav>";
+    }
+
+    void largeFilesLoadOrFailQuickly()
+    {
+        QFETCH(QByteArray, bytes);
+
+        QElapsedTimer timer;
+        timer.start();
+        InitialValuesFile file;
+        ParseInitialValuesFile(bytes, file);
+        QVERIFY2(timer.elapsed() < 1000, QByteArray::number(timer.elapsed()) + " ms");
+    }
+
+    void findingsOfTheInfo_data()
+    {
+        QTest::addColumn<QByteArray>("infoParts");  // children of the document element
+        QTest::addColumn<QStringList>("findings");   // kind letter (V, P, M) and text
+
+        const QByteArray own = "<app_name>voltsmith</app_name><app_version>0.2.1</app_version>";
+        QTest::newRow("own file: nothing to say") << "<info>" + own + "<module_id>vs08</module_id></info>"
+                                                  << QStringList{};
+        QTest::newRow("no info at all") << QByteArray() << QStringList{};
+        QTest::newRow("another version: one warning")
+            << QByteArray("<info><app_version>0.2.0</app_version><module_id>vs08</module_id></info>")
+            << QStringList{"V0.2.0"};
+        QTest::newRow("2,000 other versions: still one warning")
+            << "<info>" + QByteArray("<app_version>0.1</app_version>").repeated(2000) + "</info>"
+            << QStringList{"V0.1"};
+        QTest::newRow("other versions across info parts: the first one")
+            << QByteArray("<info><app_version>1</app_version></info><info><app_version>2</app_version></info>")
+            << QStringList{"V1"};
+        QTest::newRow("another program ends the list")
+            << QByteArray("<info><app_name>other</app_name><app_version>0.1</app_version>"
+                          "<module_id>vs01</module_id></info>")
+            << QStringList{"Pother"};
+        QTest::newRow("in file order: warning, then another module")
+            << QByteArray("<info><app_version>0.1</app_version><app_version>0.2</app_version>"
+                          "<module_id>vs01</module_id><app_name>other</app_name></info>")
+            << QStringList{"V0.1", "Mvs01"};
+        QTest::newRow("a later module_id that differs")
+            << QByteArray("<info><module_id>vs08</module_id></info><info><module_id>vs02</module_id>"
+                          "<app_version>0.1</app_version></info>")
+            << QStringList{"Mvs02"};
+        QTest::newRow("module code is case-sensitive")
+            << QByteArray("<info><module_id>VS08</module_id></info>") << QStringList{"MVS08"};
+        QTest::newRow("empty module_id differs") << QByteArray("<info><module_id/></info>") << QStringList{"M"};
+        QTest::newRow("entries outside info do not count")
+            << QByteArray("<input_values><app_name>other</app_name></input_values>") << QStringList{};
+    }
+
+    void findingsOfTheInfo()
+    {
+        QFETCH(QByteArray, infoParts);
+        QFETCH(QStringList, findings);
+
+        InitialValuesFile file;
+        QVERIFY(ParseInitialValuesFile("<cav>" + infoParts + "</cav>", file));
+        QStringList found;
+        for (const InitialValuesFinding &finding :
+             InitialValuesFindings(file, QStringLiteral("vs08"), QStringLiteral("0.2.1"))) {
+            const char *kind = finding.kind == InitialValuesFinding::Kind::OtherVersion   ? "V"
+                               : finding.kind == InitialValuesFinding::Kind::OtherProgram ? "P"
+                                                                                          : "M";
+            found << QLatin1String(kind) + finding.text;
+            QCOMPARE(finding.refusesLoad(), finding.kind != InitialValuesFinding::Kind::OtherVersion);
+        }
+        QCOMPARE(found, findings);
+    }
+
+    void printableFileText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+
+        QTest::newRow("plain and non-ASCII text kept")
+            << QString::fromUtf8("vs08 Ωµ \xF0\x9F\x94\x8C") << QString::fromUtf8("vs08 Ωµ \xF0\x9F\x94\x8C");
+        QTest::newRow("C0 controls, tab and line ends")
+            << QStringLiteral("a\x1B[2Jb\tc\r\nd") << QStringLiteral("a\\u{001B}[2Jb\\u{0009}c\\u{000D}\\u{000A}d");
+        QTest::newRow("DEL and C1 controls")
+            << QString(QChar(0x7F)) + QChar(0x9B) + QChar(0x85) << QStringLiteral("\\u{007F}\\u{009B}\\u{0085}");
+        QTest::newRow("bidi embeddings, overrides and isolates")
+            << QString(QChar(0x202A)) + QChar(0x202E) + QStringLiteral("10sv") + QChar(0x2066) + QChar(0x2069)
+            << QStringLiteral("\\u{202A}\\u{202E}10sv\\u{2066}\\u{2069}");
+        QTest::newRow("other format characters and separators")
+            << QString(QChar(0x200B)) + QChar(0x200F) + QChar(0xFEFF) + QChar(0x2028) + QChar(0x2029)
+            << QStringLiteral("\\u{200B}\\u{200F}\\u{FEFF}\\u{2028}\\u{2029}");
+        QTest::newRow("format character beyond the BMP, lone surrogate")
+            << QString::fromUtf8("\xF3\xA0\x80\x81") + QChar(0xD800) << QStringLiteral("\\u{E0001}\\u{D800}");
+        QTest::newRow("a backslash cannot forge an escape")
+            << QStringLiteral("\\u{202E}") << QStringLiteral("\\\\u{202E}");
+    }
+
+    void printableFileText()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+
+        QCOMPARE(PrintableFileText(text), shown);
     }
 
     void refusesWhatIsNotAReadableFile_data()

@@ -3,9 +3,12 @@
 // test runs with HOME pointed at a fresh temporary folder.
 #include "common/ini_reader.h"
 #include "common/program_info.h"
+#include "common/recent_files.h"
 #include "common/user_settings.h"
+#include "common/whole_file.h"
 #include "support/describe_settings.h"
 #include "support/file_size_limit.h"
+#include "support/read_only_folder.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -16,10 +19,13 @@
 #include <QtTest>
 
 #include <memory>
+#include <optional>
 
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 Q_DECLARE_METATYPE(UserSettingsRecord)
 
@@ -127,10 +133,15 @@ private slots:
             << QByteArray("[general]\nk=v\n") << "GENERAL" << "k" << true << "v";
         QTest::newRow("key in another case")
             << QByteArray("[A]\nOffLineMode=1\n") << "A" << "offlinemode" << true << "1";
-        QTest::newRow("spaces around section name and key are trimmed")
-            << QByteArray("  [ Display ]  \n  Show = 1\n") << "Display" << "Show" << true << " 1";
-        QTest::newRow("value keeps its spaces")
-            << QByteArray("[A]\nk=  two words  \r\n") << "A" << "k" << true << "  two words  ";
+        QTest::newRow("spaces around section name, key and value do not count")
+            << QByteArray("  [ Display ]  \n  Show = 1\n") << "Display" << "Show" << true << "1";
+        QTest::newRow("tabs around key and value do not count")
+            << QByteArray("[A]\n\tk\t=\t1\t\r\n") << "A" << "k" << true << "1";
+        QTest::newRow("blanks inside a value are kept")
+            << QByteArray("[A]\nk= \t two  words \t \r\n") << "A" << "k" << true << "two  words";
+        QTest::newRow("a value of blanks only is empty") << QByteArray("[A]\nk= \t \n") << "A" << "k" << true << "";
+        QTest::newRow("a no-break space is not a blank")
+            << QByteArray("[A]\nk=\xC2\xA0v\n") << "A" << "k" << true << QString(QChar(0xA0)) + QLatin1Char('v');
         QTest::newRow("value is everything after the first equals sign")
             << QByteArray("[A]\nk=a=b\n") << "A" << "k" << true << "a=b";
         QTest::newRow("empty value is present") << QByteArray("[A]\nk=\n") << "A" << "k" << true << "";
@@ -309,16 +320,25 @@ private slots:
             << record(false, true, {}, {}, false, false, false);
         QTest::newRow("\"1x\" starts with 1") << QByteArray("[Display]\nShowDescription2=1x\n")
                                               << record(false, true, {}, {}, false, true, false);
-        QTest::newRow("space before 1 is not 1") << QByteArray("[General]\nOffLineMode= 1\n")
-                                                 << record(false, true, {}, {}, false, false, false);
+        QTest::newRow("hand-edited blanks around keys and flags")
+            << QByteArray("[General]\r\nOffLineMode = 1\r\n SaveHistory =\t0 \r\n"
+                          "[Display]\r\n\tShowDescription2\t=\t1\r\n")
+            << record(true, false, {}, {}, false, true, false);
         QTest::newRow("flag under the wrong section") << QByteArray("[Display]\nOffLineMode=1\n")
                                                       << record(false, true, {}, {}, false, false, false);
         QTest::newRow("names in another case") << QByteArray("[general]\nofflinemode=1\n[DISPLAY]\nshowdescription3=1\n")
                                                << record(true, true, {}, {}, false, false, true);
-        QTest::newRow("texts kept with their spaces")
-            << QByteArray("[Applications]\r\nBrowser= firefox %s \r\nMailer=mutt -s \"a=b\"\r\n")
-            << record(false, true, QStringLiteral(" firefox %s "), QStringLiteral("mutt -s \"a=b\""), false, false,
+        QTest::newRow("texts keep inner blanks, lose those at their ends")
+            << QByteArray("[Applications]\r\nBrowser = firefox  %s \r\nMailer=mutt -s \"a=b\"\t\r\n")
+            << record(false, true, QStringLiteral("firefox  %s"), QStringLiteral("mutt -s \"a=b\""), false, false,
                       false);
+        // Else it would be written with the blank and read back without it.
+        QTest::newRow("a text cut before a blank loses the blank")
+            << "[Applications]\nBrowser=" + QByteArray(254, 'a') + "  " + QByteArray(50, 'b') + "\n"
+            << record(false, true, QString(254, QLatin1Char('a')), {}, false, false, false);
+        const QByteArray flagOn = "[General]\r\nOffLineMode=1\r\n";
+        QTest::newRow("a file of exactly 1 MiB is read")
+            << flagOn + QByteArray((1 << 20) - flagOn.size(), '\n') << record(true, true, {}, {}, false, false, false);
         QTest::newRow("every field set")
             << QByteArray("[General]\nOffLineMode=1\nSaveHistory=1\n[Applications]\nBrowser=b\nMailer=m\n"
                           "[Display]\nShowDescription1=1\nShowDescription2=1\nShowDescription3=1\n")
@@ -385,7 +405,7 @@ private slots:
             << record(true, true, QStringLiteral("firefox -new-tab"), QStringLiteral("claws-mail --compose"), true,
                       true, true);
         QTest::newRow("texts with spaces, equals signs, semicolons and UTF-8")
-            << record(false, true, QStringLiteral(" a=b ; c "), QString::fromUtf8("levél \"%s\""), true, false, true);
+            << record(false, true, QStringLiteral("a=b ;  c"), QString::fromUtf8("levél \"%s\""), true, false, true);
     }
 
     void saveThenLoadGivesTheSameRecord()
@@ -409,6 +429,8 @@ private slots:
         QTest::newRow("settings path is a pipe") << "pipe";
         QTest::newRow("file without read permission") << "unreadable file";
         QTest::newRow("config folder not searchable") << "closed folder";
+        QTest::newRow("one byte over 1 MiB") << "over limit";
+        QTest::newRow("sparse 1 GiB file, refused before reading") << "huge";
     }
 
     void unreadableFileKeepsSettings()
@@ -417,6 +439,9 @@ private slots:
 
         const QString path = UserSettingsFilePath();
         const QByteArray good = UserSettingsFileBytes(record(false, false, {}, {}, false, false, false));
+        // Declared first, so that the permissions go back while the identity is
+        // still the owner's.
+        std::optional<OrdinaryUserAccess> access;
         std::unique_ptr<PermissionsRestorer> restorer;
         if (how == QLatin1String("folder")) {
             QVERIFY(QDir().mkdir(path));
@@ -424,12 +449,24 @@ private slots:
             QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
         } else if (how == QLatin1String("unreadable file")) {
             QVERIFY(writeFile(path, good));
+            access.emplace(home());
+            if (!access->active())
+                QSKIP("this process cannot check its file operations as the user nobody");
             restorer = std::make_unique<PermissionsRestorer>(path);
             QVERIFY(QFile::setPermissions(path, {}));
             if (QFile(path).open(QIODevice::ReadOnly))
                 QSKIP("this user reads files without read permission");
+        } else if (how == QLatin1String("over limit")) {
+            QVERIFY(writeFile(path, good + QByteArray((1 << 20) + 1 - good.size(), '\n')));
+        } else if (how == QLatin1String("huge")) {
+            QVERIFY(writeFile(path, good));
+            if (!QFile::resize(path, qint64(1) << 30))
+                QSKIP("this file system holds no sparse 1 GiB file");
         } else {
             QVERIFY(writeFile(path, good));
+            access.emplace(home());
+            if (!access->active())
+                QSKIP("this process cannot check its file operations as the user nobody");
             restorer = std::make_unique<PermissionsRestorer>(ConfigFolder);
             QVERIFY(QFile::setPermissions(ConfigFolder, {}));
             if (QFile(path).open(QIODevice::ReadOnly))
@@ -468,7 +505,6 @@ private slots:
             record(true, false, QString(255, QLatin1Char('b')), QString(255, QLatin1Char('m')), false, true, true);
         UserSettings = newer;
 
-        std::unique_ptr<PermissionsRestorer> restorer;
         SettingsResult result = SettingsResult::Ok;
         switch (failure) {
         case WriteFailure::MissingFolder:
@@ -499,14 +535,15 @@ private slots:
             QCOMPARE(fileBytes(UserSettingsFilePath()), oldBytes);
             break;
         }
-        case WriteFailure::ReadOnlyFolder:
-            restorer = std::make_unique<PermissionsRestorer>(ConfigFolder);
-            QVERIFY(QFile::setPermissions(ConfigFolder, QFile::ReadOwner | QFile::ExeOwner));
-            if (QFile(ConfigFolder + QStringLiteral("probe")).open(QIODevice::WriteOnly))
-                QSKIP("this user writes into folders without write permission");
+        case WriteFailure::ReadOnlyFolder: {
+            ReadOnlyFolder readOnly(home(), ConfigFolder);
+            if (!readOnly.active())
+                QSKIP("this process writes into a folder without write permission, and cannot check its file "
+                      "operations as the user nobody");
             result = SaveUserSettings();
             QCOMPARE(fileBytes(UserSettingsFilePath()), oldBytes);
             break;
+        }
         }
 
         QCOMPARE(result, SettingsResult::WriteFailed);
@@ -517,6 +554,153 @@ private slots:
         QCOMPARE(left, QStringList{QStringLiteral("voltsmith.ini")});
         if (failure != WriteFailure::PathIsAFolder)
             QCOMPARE(fileBytes(configFolder + QStringLiteral("voltsmith.ini")), oldBytes);
+    }
+
+    // Saving onto something that is not a regular file must not replace it, and a
+    // link to a regular file, dangling or not, is written through.
+    void saveOntoWhatIsNotARegularFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("written");
+
+        QTest::newRow("named pipe") << "fifo" << false;
+        QTest::newRow("device node") << "device" << false;
+        QTest::newRow("link to a named pipe") << "link to fifo" << false;
+        QTest::newRow("link to a regular file") << "link to file" << true;
+        QTest::newRow("dangling link") << "dangling link" << true;
+    }
+
+    void saveOntoWhatIsNotARegularFile()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, written);
+
+        const QString path = UserSettingsFilePath();
+        const QString target = ConfigFolder + QStringLiteral("target");
+        const QByteArray encodedTarget = QFile::encodeName(target);
+        struct stat before {};
+        if (kind == QLatin1String("fifo")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else if (kind == QLatin1String("device")) {
+            if (geteuid() == 0) {
+                // A null device of the test's own: root could replace /dev/null
+                // itself if the check failed.
+                if (::mknod(QFile::encodeName(path).constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+                    QSKIP("this process cannot make a device node");
+            } else {
+                // Nobody but root can put a file into /dev, whatever the writer does.
+                QVERIFY(QFile::link(QStringLiteral("/dev/null"), path));
+            }
+        } else if (kind == QLatin1String("link to fifo")) {
+            QCOMPARE(::mkfifo(encodedTarget.constData(), 0600), 0);
+            QVERIFY(QFile::link(target, path));
+        } else if (kind == QLatin1String("link to file")) {
+            QVERIFY(writeFile(target, "old"));
+            QVERIFY(QFile::link(target, path));
+        } else {
+            QVERIFY(QFile::link(target, path));
+        }
+        QCOMPARE(::stat(QFile::encodeName(path).constData(), &before) == 0, kind != QLatin1String("dangling link"));
+        QVERIFY(PathExists(path));
+
+        UserSettings = record(true, false, QStringLiteral("b"), {}, false, false, true);
+        QCOMPARE(SaveUserSettings(), written ? SettingsResult::Ok : SettingsResult::WriteFailed);
+
+        struct stat after {};
+        if (written) {
+            QVERIFY(QFileInfo(path).isSymLink());
+            QCOMPARE(fileBytes(target), UserSettingsFileBytes(UserSettings));
+        } else {
+            QCOMPARE(::stat(QFile::encodeName(path).constData(), &after), 0);
+            QCOMPARE(after.st_mode, before.st_mode);
+            QCOMPARE(after.st_ino, before.st_ino);
+            QCOMPARE(after.st_rdev, before.st_rdev);
+        }
+        // No temporary file is left beside the settings.
+        QStringList expected{QStringLiteral("voltsmith.ini")};
+        if (kind != QLatin1String("fifo") && kind != QLatin1String("device"))
+            expected.prepend(QStringLiteral("target"));
+        QCOMPARE(QDir(ConfigFolder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+                 expected);
+    }
+
+    void pathExists_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("exists");
+
+        QTest::newRow("nothing") << "nothing" << false;
+        QTest::newRow("regular file") << "file" << true;
+        QTest::newRow("folder") << "folder" << true;
+        QTest::newRow("dangling link") << "dangling link" << true;
+        QTest::newRow("inside a missing folder") << "missing folder" << false;
+    }
+
+    void pathExists()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, exists);
+
+        QString path = home() + QStringLiteral("/entry");
+        if (kind == QLatin1String("file"))
+            QVERIFY(writeFile(path, "x"));
+        else if (kind == QLatin1String("folder"))
+            QVERIFY(QDir().mkdir(path));
+        else if (kind == QLatin1String("dangling link"))
+            QVERIFY(QFile::link(home() + QStringLiteral("/nowhere"), path));
+        else if (kind == QLatin1String("missing folder"))
+            path = home() + QStringLiteral("/missing/entry");
+        QCOMPARE(PathExists(path), exists);
+    }
+
+    // ---- the recent files and their history file ----
+
+    void recentPaths_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("added");
+
+        QTest::newRow("plain path") << "/home/ann/Brasswork/psu.cav" << true;
+        QTest::newRow("inner spaces, equals sign and UTF-8")
+            << QString::fromUtf8("/home/ann/a b=c/tápegység.cav") << true;
+        QTest::newRow("LF in the name") << "/tmp/a\nRecentFile4=/etc/x.cav" << false;
+        QTest::newRow("CR in the name") << "/tmp/a\rb.cav" << false;
+        QTest::newRow("CR LF in the name") << "/tmp/a\r\n[History]\r\nb.cav" << false;
+        QTest::newRow("LF at the end") << "/tmp/a.cav\n" << false;
+        QTest::newRow("blank at the end, which the reader drops") << "/tmp/a.cav " << false;
+        QTest::newRow("tab at the start") << "\t/tmp/a.cav" << false;
+    }
+
+    // Only a path that the history file gives back as it is joins the list; the
+    // file written afterwards holds its 8 lines and reads back as the list.
+    void recentPaths()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, added);
+
+        RecentFileList list{QStringLiteral("/a.cav"), QStringLiteral("/b.cav"), QString(), QStringLiteral("/d.cav"),
+                            QStringLiteral("/e.cav")};
+        const RecentFileList old = list;
+        QCOMPARE(AddRecentPath(list, path), added);
+        const RecentFileList expected = added ? RecentFileList{path, old[0], old[1], old[2], old[3]} : old;
+        QCOMPARE(list, expected);
+
+        QVERIFY(WriteHistory(list));
+        const QByteArray bytes = fileBytes(HistoryFilePath());
+        QCOMPARE(bytes.count("\r\n"), 8);
+        QCOMPARE(bytes.count('\n'), 8);
+        QCOMPARE(bytes.count('\r'), 8);
+        RecentFileList back;
+        QVERIFY(ReadHistory(back));
+        QCOMPARE(back, list);
+    }
+
+    void historyEntriesLoseBlanksAtTheirEnds()
+    {
+        QVERIFY(writeFile(HistoryFilePath(), "[History]\r\n RecentFile0 = /a b.cav \r\nRecentFile1=\t/c.cav\r\n"));
+        RecentFileList list;
+        QVERIFY(ReadHistory(list));
+        QCOMPARE(list, (RecentFileList{QStringLiteral("/a b.cav"), QStringLiteral("/c.cav"), {}, {}, {}}));
     }
 
     // ---- folders ----

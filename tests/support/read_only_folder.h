@@ -1,8 +1,8 @@
-// Fault injection for file writes: while a ReadOnlyFolder lives, a folder has no
-// write permission for the user this thread's file operations are checked as.
-// Root passes every permission check, so as root the home folder is handed to the
-// user "nobody" and this thread's file-system identity becomes nobody: the kernel
-// then checks the bits as for an ordinary user whose own folder lost its write bit.
+// Fault injection for file operations. While an OrdinaryUserAccess lives, this
+// thread's file operations are checked as for an ordinary user: root passes every
+// permission check, so as root the home folder is handed to the user "nobody" and
+// this thread's file-system identity becomes nobody. While a ReadOnlyFolder lives,
+// a folder has no write permission for that user.
 #pragma once
 
 #include <QDirIterator>
@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <cerrno>
+#include <optional>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/fsuid.h>
@@ -17,40 +18,31 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-class ReadOnlyFolder {
+class OrdinaryUserAccess {
 public:
-    // `home` is the test's own home folder, holding `folder`; as root everything
-    // in it changes owner, so that no folder on the way is closed to the user.
-    ReadOnlyFolder(const QString &home, const QString &folder)
-        : m_folder(QFile::encodeName(folder))
+    // `home` is the test's own home folder; as root everything in it changes
+    // owner, so that no folder on the way is closed to the user. Anything the test
+    // then takes away from the user it must take away as the owner, nobody.
+    explicit OrdinaryUserAccess(const QString &home)
     {
-        struct stat status {};
-        if (stat(m_folder.constData(), &status) != 0)
+        if (geteuid() != 0) {
+            m_active = true;
             return;
-        m_oldMode = status.st_mode & 07777;
-        if (geteuid() == 0) {
-            if (!handOver(home))
-                return;
-            // setfsuid() and setfsgid() act on the calling thread only, the one
-            // that drives the window, and drop the capabilities that override
-            // permission bits until the identity is root's again.
-            m_dumpable = prctl(PR_GET_DUMPABLE);
-            m_oldFsgid = gid_t(setfsgid(kNobody));
-            m_oldFsuid = uid_t(setfsuid(kNobody));
-            m_switched = true;
-            if (currentFsuid() != kNobody)
-                return;
         }
-        if (chmod(m_folder.constData(), m_oldMode & ~mode_t(0222)) != 0)
+        if (!handOver(home))
             return;
-        m_modeChanged = true;
-        m_active = folderIsReadOnly();
+        // setfsuid() and setfsgid() act on the calling thread only, the one that
+        // drives the test, and drop the capabilities that override permission
+        // bits until the identity is root's again.
+        m_dumpable = prctl(PR_GET_DUMPABLE);
+        m_oldFsgid = gid_t(setfsgid(kNobody));
+        m_oldFsuid = uid_t(setfsuid(kNobody));
+        m_switched = true;
+        m_active = currentFsuid() == kNobody;
     }
 
-    ~ReadOnlyFolder()
+    ~OrdinaryUserAccess()
     {
-        if (m_modeChanged)
-            chmod(m_folder.constData(), m_oldMode);
         if (m_switched) {
             setfsuid(m_oldFsuid);
             setfsgid(m_oldFsgid);
@@ -58,10 +50,10 @@ public:
         }
     }
 
-    ReadOnlyFolder(const ReadOnlyFolder &) = delete;
-    ReadOnlyFolder &operator=(const ReadOnlyFolder &) = delete;
+    OrdinaryUserAccess(const OrdinaryUserAccess &) = delete;
+    OrdinaryUserAccess &operator=(const OrdinaryUserAccess &) = delete;
 
-    // The user can list the folder but cannot make a file in it.
+    // The permission bits now bind this thread's file operations.
     bool active() const { return m_active; }
 
 private:
@@ -82,6 +74,46 @@ private:
         return true;
     }
 
+    uid_t m_oldFsuid = 0;
+    gid_t m_oldFsgid = 0;
+    int m_dumpable = 1;
+    bool m_switched = false;
+    bool m_active = false;
+};
+
+class ReadOnlyFolder {
+public:
+    // `home` is the test's own home folder, holding `folder`.
+    ReadOnlyFolder(const QString &home, const QString &folder)
+        : m_folder(QFile::encodeName(folder))
+    {
+        struct stat status {};
+        if (stat(m_folder.constData(), &status) != 0)
+            return;
+        m_oldMode = status.st_mode & 07777;
+        m_access.emplace(home);
+        if (!m_access->active())
+            return;
+        if (chmod(m_folder.constData(), m_oldMode & ~mode_t(0222)) != 0)
+            return;
+        m_modeChanged = true;
+        m_active = folderIsReadOnly();
+    }
+
+    // The mode goes back while the identity is still the folder's owner's.
+    ~ReadOnlyFolder()
+    {
+        if (m_modeChanged)
+            chmod(m_folder.constData(), m_oldMode);
+    }
+
+    ReadOnlyFolder(const ReadOnlyFolder &) = delete;
+    ReadOnlyFolder &operator=(const ReadOnlyFolder &) = delete;
+
+    // The user can list the folder but cannot make a file in it.
+    bool active() const { return m_active; }
+
+private:
     bool folderIsReadOnly() const
     {
         DIR *listing = opendir(m_folder.constData());
@@ -100,10 +132,7 @@ private:
 
     QByteArray m_folder;
     mode_t m_oldMode = 0;
-    uid_t m_oldFsuid = 0;
-    gid_t m_oldFsgid = 0;
-    int m_dumpable = 1;
-    bool m_switched = false;
+    std::optional<OrdinaryUserAccess> m_access;  // ends after the destructor has put the mode back
     bool m_modeChanged = false;
     bool m_active = false;
 };

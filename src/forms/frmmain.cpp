@@ -633,7 +633,8 @@ QString TForm1::askFileToWrite(const char *titleId, const char *filterId, const 
     const QString path = m_dialogs->askSaveFileName(this, setup);
     if (path.isEmpty())
         return {};
-    if (QFileInfo::exists(path) && !m_dialogs->askYesNo(this, message("frmmain.message09")))
+    // A link is asked about even when it leads nowhere: writing creates its target.
+    if (PathExists(path) && !m_dialogs->askYesNo(this, message("frmmain.message09")))
         return {};
     return path;
 }
@@ -716,23 +717,23 @@ void TForm1::LoadInitialValuesFrom(const QString &path)
         AddRecentFile(path);
         return;
     }
+    // Each finding is told once, however often the file repeats its entry.
     const QString activeCode = ModuleCatalogue.Codes[m_activeModule];
-    for (const InitialValuesFile::Part &part : file.parts) {
-        if (!part.isInfo)
-            continue;
-        for (const InitialValuesFile::InfoEntry &entry : part.info) {
-            if (entry.name == QLatin1String("app_name") && entry.text != QLatin1String("voltsmith")) {
-                m_dialogs->showMessage(this, message("frmmain.message22"));
-                AddRecentFile(path);
-                return;
-            }
-            if (entry.name == QLatin1String("app_version") && entry.text != ProgramVersion)
-                m_dialogs->showMessage(this, message("frmmain.message24"));
-            if (entry.name == QLatin1String("module_id") && entry.text != activeCode) {
-                m_dialogs->showMessage(this, message("frmmain.message23") + entry.text + activeCode);
-                AddRecentFile(path);
-                return;
-            }
+    for (const InitialValuesFinding &finding : InitialValuesFindings(file, activeCode, ProgramVersion)) {
+        switch (finding.kind) {
+        case InitialValuesFinding::Kind::OtherVersion:
+            m_dialogs->showMessage(this, message("frmmain.message24"));
+            break;
+        case InitialValuesFinding::Kind::OtherProgram:
+            m_dialogs->showMessage(this, message("frmmain.message22"));
+            break;
+        case InitialValuesFinding::Kind::OtherModule:
+            m_dialogs->showMessage(this, message("frmmain.message23") + PrintableFileText(finding.text) + activeCode);
+            break;
+        }
+        if (finding.refusesLoad()) {
+            AddRecentFile(path);
+            return;
         }
     }
     QStringList elements = valueCells(ui->StringGrid3, 2);

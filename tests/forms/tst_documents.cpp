@@ -9,6 +9,8 @@
 #include <QAction>
 #include <QMenu>
 
+#include <sys/stat.h>
+
 namespace {
 
 const QByteArray kHeader = "<?xml version=\"1.0\"?>\r\n<cav>\r\n  <info>\r\n"
@@ -150,6 +152,19 @@ private slots:
         QTest::newRow("values beyond the rows are ignored")
             << cavFile("vs08", {}, {"<a>1</a>", "<b>2</b>", "<c>3</c>", "<d>4</d>", "<e>5</e>", "<f>6</f>"})
             << QStringList{"open: Load initial values"} << QStringList{"1", "2", "3", "4"};
+        QByteArray repeated = "<?xml version=\"1.0\"?>\r\n<cav>\r\n  <info>\r\n";
+        for (int i = 0; i < 2000; ++i)
+            repeated += "<app_version>0.1</app_version>";
+        repeated += "<module_id>vs08</module_id></info><input_values><value_0>7</value_0></input_values></cav>";
+        QTest::newRow("a version repeated 2000 times warns once")
+            << repeated
+            << QStringList{"open: Load initial values", "message: Different version application has saved this file!"}
+            << QStringList{"7", "0", "0", "0"};
+        QTest::newRow("a module code with a direction override is shown escaped")
+            << cavFile("vs\xe2\x80\xae" "80", {}, three)
+            << QStringList{"open: Load initial values",
+                           "message: Saved data is not compatible this module!vs\\u{202E}80vs08"}
+            << QStringList{"0", "0", "0", "0"};
         QTest::newRow("not XML") << QByteArray("<cav><info>") << QStringList{"open: Load initial values", "error: Read error!"}
                                  << QStringList{"0", "0", "0", "0"};
         QTest::newRow("entity declarations are refused")
@@ -280,6 +295,29 @@ private slots:
         m_dialogs->answers.enqueue(false);
         child<QAction>("MenuItem7")->trigger();
         QCOMPARE(readFile(path), QByteArray("old report"));
+    }
+
+    void savingOntoWhatIsNotAFile()
+    {
+        start();
+        type(grid("StringGrid1"), 1, 1, "12");
+        // A link that leads nowhere is still asked about.
+        const QString link = homePath("dangling.txt");
+        QVERIFY(QFile::link(homePath("nowhere.txt"), link));
+        m_dialogs->fileNames.enqueue(link);
+        m_dialogs->answers.enqueue(false);
+        child<QAction>("MenuItem14")->trigger();
+        QCOMPARE(m_dialogs->asked.last(), QStringLiteral("question: File exists, overwrite?"));
+        QVERIFY(!QFileInfo::exists(homePath("nowhere.txt")));
+
+        // A named pipe is not replaced by a file.
+        const QString pipe = homePath("pipe");
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        m_dialogs->fileNames.enqueue(pipe);
+        m_dialogs->answers.enqueue(true);
+        child<QAction>("MenuItem7")->trigger();
+        QCOMPARE(m_dialogs->asked.last(), QStringLiteral("error: Write error"));
+        QVERIFY(QFileInfo(pipe).exists() && !QFileInfo(pipe).isFile());
     }
 
     void failedWritesKeepTheOldFile_data()

@@ -6,12 +6,24 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QStringList>
 #include <QTranslator>
 
 int RunDesktop(int argc, char *argv[], QTranslator *catalogue)
 {
+    // The command line is the program's alone and cannot fail: Qt would act on its
+    // own options ("-platform", "-display", "-style" …), abort on some and take
+    // others out of the list. Qt sees the program name only; the platform comes
+    // from QT_QPA_PLATFORM and the like.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    char fallbackName[] = "voltsmith";  // a process may be started with no argv[0]
+    int qtArgc = 1;
+    char *qtArgv[] = {argc > 0 && argv[0] ? argv[0] : fallbackName, nullptr};
+
     SetApplicationTitle(QStringLiteral("Voltsmith"));
-    QApplication app(argc, argv);
+    QApplication app(qtArgc, qtArgv);
     QApplication::setApplicationName(QStringLiteral("voltsmith"));
     QGuiApplication::setDesktopFileName(QStringLiteral("voltsmith"));
     // The installed icon theme's copy where there is one, our own otherwise.
@@ -24,6 +36,7 @@ int RunDesktop(int argc, char *argv[], QTranslator *catalogue)
     DetectDecimalSeparator();
 
     TForm1 Form1;
+    Form1.setCommandLine(arguments);
     Form1.show();
     return app.exec();
 }

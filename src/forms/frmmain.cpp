@@ -665,6 +665,12 @@ bool TForm1::SaveReportToFile()
 void TForm1::MenuItem29Click()
 {
     QPrinter printer(QPrinter::HighResolution);
+    // Print to file starts in the document folder, as every file dialog does. A name
+    // ending in ".pdf" also switches the printer to PDF output; the output that the
+    // dialog would otherwise select first (the system's printer, if any) is kept.
+    const QPrinter::OutputFormat output = printer.outputFormat();
+    printer.setOutputFileName(DocumentFolder + QStringLiteral("result.pdf"));  // the folder ends in "/"
+    printer.setOutputFormat(output);
     if (!m_dialogs->askPrintSetup(this, printer, message("frmmain.message26")))
         return;
     PrintedReportContent content;

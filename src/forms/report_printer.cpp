@@ -5,6 +5,8 @@
 #include "common/quantity_label.h"
 #include "common/sizing_report.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
@@ -143,6 +145,32 @@ void drawValueColumn(QPainter &p, const PageLayout &page, int columnMm, const QS
     }
 }
 
+// Whether the job that just ended left its whole output behind. A printer reports
+// its own failure. A file does not: the PDF writer passes over failed writes
+// (an unwritable device, a full disk, a file-size limit), so the file itself is
+// looked at. It must exist and hold something, and a PDF must end with the
+// "%%EOF" of its trailer, which a write cut off part-way never reached.
+bool outputIsComplete(const QPrinter &printer)
+{
+    const QString path = printer.outputFileName();
+    if (path.isEmpty())
+        return printer.printerState() != QPrinter::Error && printer.printerState() != QPrinter::Aborted;
+
+    const QFileInfo info(path);
+    if (!info.exists() || info.size() <= 0)
+        return false;
+    if (printer.outputFormat() != QPrinter::PdfFormat)
+        return true;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return true;  // a file the user may write but not read: its size is all there is to see
+    constexpr qint64 kTailBytes = 64;
+    const qint64 size = file.size();
+    if (!file.seek(qMax<qint64>(0, size - kTailBytes)))
+        return false;
+    return file.read(kTailBytes).trimmed().endsWith("%%EOF");
+}
+
 } // namespace
 
 int MmToDots(double mm, int dotsPerInch)
@@ -232,5 +260,6 @@ bool PrintReport(QPrinter &printer, const PrintedReportContent &content)
         painter.end();
         return false;
     }
-    return painter.end() && printer.printerState() != QPrinter::Error;
+    const bool ended = painter.end();
+    return ended && outputIsComplete(printer);
 }

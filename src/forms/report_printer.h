@@ -38,6 +38,7 @@ QRect DrawPictureScaled(QPainter &p, int x, int y, int width, int height, const 
 void DrawReportPage(QPainter &painter, const PrintedReportContent &content);
 
 // Prints one page, job name "Sizing report", to a printer that the print dialog set
-// up. False when the printer could not start, draw or finish the job; a job that
-// failed after it started is aborted.
+// up. False when the printer could not start, draw or finish the job (a job that
+// failed after it started is aborted), or when the job ended without all of its
+// output: a printer in an error state, an output file missing, empty or cut short.
 bool PrintReport(QPrinter &printer, const PrintedReportContent &content);

@@ -7,10 +7,16 @@
 #pragma once
 
 #include <cmath>
+#include <limits>
 
 namespace guarded {
 
 using Extended = long double;
+// The results are those of the x87 80-bit format (64-bit significand). Where long
+// double is only a 64-bit real (MSVC, ARM64) or a 128-bit one (AArch64 Linux,
+// POWER), every formula would round differently: such a build must not compile.
+static_assert(std::numeric_limits<Extended>::digits == 64,
+              "the calculators need long double in x87 extended precision (64-bit significand)");
 
 struct ArithmeticFault {};
 

@@ -5,7 +5,9 @@
 #include "common/program_info.h"
 
 #include <QFile>
+#include <QElapsedTimer>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -108,6 +110,82 @@ private slots:
         QCOMPARE(result.err, QByteArray());
         QCOMPARE(QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
                  QStringList());
+    }
+
+private:
+    // A private X server for the rows that need one; its display (":N") or an
+    // empty text when there is no Xvfb.
+    static QString startXServer(QProcess &server)
+    {
+        const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+        if (xvfb.isEmpty())
+            return {};
+        // -displayfd 1: the server picks a free display and writes its number once it listens.
+        server.start(xvfb, {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "800x600x24"});
+        QByteArray number;
+        while (!number.contains('\n') && server.waitForReadyRead(30000))
+            number += server.readAllStandardOutput();
+        return number.contains('\n') ? QStringLiteral(":") + QString::fromLatin1(number.trimmed()) : QString();
+    }
+
+private slots:
+    // Qt's own options ("-platform", "-display", …) are arguments like any other:
+    // the window starts on the platform the environment names and keeps running.
+    void windowIgnoresQtOptions_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("platform");
+        QTest::newRow("-platform bogus") << QStringList{"-platform", "bogus"} << "offscreen";
+        QTest::newRow("-display :77") << QStringList{"-display", ":77"} << "xcb";
+    }
+
+    void windowIgnoresQtOptions()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, platform);
+
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        // Off-line from the settings, whatever the first argument: no version check.
+        QVERIFY(QDir(home.path()).mkpath("Application data/Brasswork"));
+        QVERIFY(writeFile(home.filePath("Application data/Brasswork/voltsmith.ini"),
+                          "[General]\r\nOffLineMode=1\r\n"));
+
+        QProcessEnvironment environment;
+        environment.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
+        environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+        environment.insert(QStringLiteral("HOME"), home.path());
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+        QProcess server;
+        if (platform == QLatin1String("xcb")) {
+            const QString display = startXServer(server);
+            if (display.isEmpty())
+                QSKIP("no Xvfb to start a private X server");
+            environment.insert(QStringLiteral("DISPLAY"), display);
+        }
+
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.setProcessChannelMode(QProcess::MergedChannels);
+        program.start(QStringLiteral(VOLTSMITH_EXE), arguments);
+        QVERIFY(program.waitForStarted());
+        // The window prepares the document folder once it is shown.
+        const QString documents = home.filePath("Brasswork");
+        QElapsedTimer waited;
+        waited.start();
+        while (!QFileInfo::exists(documents) && program.state() == QProcess::Running && waited.elapsed() < 30000)
+            program.waitForFinished(100);
+        const bool running = program.state() == QProcess::Running;
+        program.kill();
+        program.waitForFinished();
+        server.kill();
+        server.waitForFinished();
+
+        const QString ending = program.exitStatus() == QProcess::CrashExit
+                                   ? QStringLiteral("crashed")
+                                   : QStringLiteral("ended with status %1").arg(program.exitCode());
+        QVERIFY2(running, qPrintable(ending + ": " + QString::fromLocal8Bit(program.readAll())));
+        QVERIFY(QFileInfo::exists(documents));
     }
 
     void listsModulesInDispatchOrder()

@@ -1,17 +1,28 @@
 // The printed sizing report: millimetres to dots, the scaled schematic, the page's
-// geometry recorded call by call on a device of 600 dpi down (300 across), and whole
-// print jobs to PDF.
+// geometry recorded call by call on a device of 600 dpi down (300 across), whole
+// print jobs to PDF, and printing from the main window to a file that cannot be
+// written.
 #include "common/module_catalogue.h"
+#include "common/number_text.h"
 #include "common/sizing_report.h"
 #include "forms/report_printer.h"
+#include "support/file_size_limit.h"
+#include "support/full_disk.h"
+#include "support/read_only_folder.h"
+#include "window_fixture.h"
+
+#include <QAction>
 
 #include <QFile>
 #include <QFontMetrics>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <optional>
 
 namespace {
 
@@ -201,9 +212,14 @@ QFont titleFont()
     return font;
 }
 
+// What keeps a print to file from being written whole.
+enum class PrintFault { None, FolderNotWritable, DevFull, SizeLimitZero, SizeLimitPartWay, DiskFull };
+
 } // namespace
 
-class TestReportPrinter : public QObject {
+Q_DECLARE_METATYPE(PrintFault)
+
+class TestReportPrinter : public QObject, private WindowFixture {
     Q_OBJECT
 
 private slots:
@@ -211,7 +227,10 @@ private slots:
     {
         InitializeModules();
         LoadModuleCatalogue();
+        SetDecimalSeparator(QLatin1Char('.'));
     }
+    void init() { newHome(); }
+    void cleanup() { closeWindow(); }
 
     void millimetresToDots_data()
     {
@@ -568,6 +587,82 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
         QVERIFY(!PrintReport(printer, zenerRegulator()));
         QVERIFY(!QFile::exists(path));
+    }
+
+    // The PDF writer passes over failed writes; the window must not.
+    void printThatCannotBeWrittenSaysSo_data()
+    {
+        QTest::addColumn<PrintFault>("fault");
+        QTest::addColumn<bool>("fails");
+        QTest::newRow("written whole") << PrintFault::None << false;
+        QTest::newRow("folder without write permission") << PrintFault::FolderNotWritable << true;
+        QTest::newRow("/dev/full") << PrintFault::DevFull << true;
+        QTest::newRow("file-size limit 0") << PrintFault::SizeLimitZero << true;
+        QTest::newRow("file-size limit part-way") << PrintFault::SizeLimitPartWay << true;
+        QTest::newRow("disk full part-way") << PrintFault::DiskFull << true;
+    }
+
+    void printThatCannotBeWrittenSaysSo()
+    {
+        QFETCH(PrintFault, fault);
+        QFETCH(bool, fails);
+        start();
+        const QString folder = homePath("Brasswork");
+        const QString path = fault == PrintFault::DevFull ? QStringLiteral("/dev/full") : folder + "/report.pdf";
+
+        std::optional<ReadOnlyFolder> readOnly;
+        std::optional<FileSizeLimit> limit;
+        std::optional<FullDisk> disk;
+        switch (fault) {
+        case PrintFault::FolderNotWritable:
+            readOnly.emplace(m_home->path(), folder);
+            if (!readOnly->active())
+                QSKIP("this process cannot check its file operations as a user without write permission");
+            QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
+            break;
+        case PrintFault::SizeLimitZero:
+        case PrintFault::SizeLimitPartWay:
+            // A page with its fonts and schematic takes tens of kilobytes.
+            limit.emplace(fault == PrintFault::SizeLimitZero ? 0 : 4096);
+            if (!limit->active())
+                QSKIP("the file size limit cannot be lowered");
+            break;
+        case PrintFault::DiskFull:
+            disk.emplace(folder);
+            if (!disk->active())
+                QSKIP("a tmpfs cannot be mounted here (no CAP_SYS_ADMIN for a mount namespace of this thread)");
+            break;
+        case PrintFault::None:
+        case PrintFault::DevFull:
+            break;
+        }
+
+        m_dialogs->pdfPath = path;
+        m_dialogs->printAnswers.enqueue(true);
+        child<QAction>("MenuItem29")->trigger();
+
+        const QStringList expected = fails ? QStringList{"print: Print report", "error: Print error!"}
+                                           : QStringList{"print: Print report"};
+        QCOMPARE(m_dialogs->asked, expected);
+        if (!fails) {
+            const QByteArray pdf = readFile(path);
+            QVERIFY(pdf.startsWith("%PDF"));
+            QVERIFY(pdf.trimmed().endsWith("%%EOF"));
+        }
+    }
+
+    // Accepting the print dialog as it comes, with print to file chosen where no
+    // printer exists, writes the proposed file into the document folder.
+    void printToFileProposesTheDocumentFolder()
+    {
+        if (!QPrinterInfo::availablePrinterNames().isEmpty())
+            QSKIP("a printer is installed: the accepted dialog would print on it");
+        start();
+        m_dialogs->printAnswers.enqueue(true);
+        child<QAction>("MenuItem29")->trigger();
+        QCOMPARE(m_dialogs->asked, QStringList{"print: Print report"});
+        QVERIFY(readFile(homePath("Brasswork/result.pdf")).startsWith("%PDF"));
+        QCOMPARE(QDir(m_home->path()).entryList(QDir::Files), QStringList());
     }
 };
 

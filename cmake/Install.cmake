@@ -77,8 +77,9 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Orvik <${VOLTSMITH_CONTACT_MAIL}>")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Loaded at run time, so dpkg-shlibdeps cannot see them: the SVG icon engine (the
-# menu icons) and the fonts the schematics and reports are drawn with.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, fonts-dejavu-core")
+# menu icons), the fonts the schematics and reports are drawn with, and Qt's own
+# catalogues that translate its buttons and dialogs.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, fonts-dejavu-core, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY "voltsmith")
 set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")

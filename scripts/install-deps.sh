@@ -7,7 +7,7 @@
 set -eu
 
 packages="cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools
-qt6-l10n-tools libgl-dev fonts-dejavu-core"
+qt6-l10n-tools qt6-translations-l10n libgl-dev fonts-dejavu-core"
 case "${1:-}" in
 --test) packages="$packages xvfb xauth libasan8 libubsan1 liblsan0" ;;
 --bench) packages="$packages xvfb x11-utils hyperfine time" ;;

@@ -169,7 +169,7 @@
     <message>
         <location/>
         <source>&amp;Index</source>
-        <translation>&amp;Tárgymutató</translation>
+        <translation>&amp;Tartalom</translation>
     </message>
     <message>
         <location/>
@@ -511,7 +511,7 @@
         <location line="+1"/>
         <source>fin|Hz|freq. of input voltage</source>
         <comment>message04</comment>
-        <translation>fin|Hz|bemenő frekvencia</translation>
+        <translation>fin|Hz|bemeneti frekvencia</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -580,7 +580,7 @@
         <location line="+1"/>
         <source>fin|Hz|freq. of input voltage</source>
         <comment>message04</comment>
-        <translation>fin|Hz|bemenő frekvencia</translation>
+        <translation>fin|Hz|bemeneti frekvencia</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -649,7 +649,7 @@
         <location line="+1"/>
         <source>fin|Hz|freq. of input voltage</source>
         <comment>message04</comment>
-        <translation>fin|Hz|bemenő frekvencia</translation>
+        <translation>fin|Hz|bemeneti frekvencia</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -718,7 +718,7 @@
         <location line="+1"/>
         <source>fin|Hz|freq. of input voltage</source>
         <comment>message04</comment>
-        <translation>fin|Hz|bemenő frekvencia</translation>
+        <translation>fin|Hz|bemeneti frekvencia</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -799,7 +799,7 @@
         <location line="+1"/>
         <source>fin|Hz|freq. of input voltage</source>
         <comment>message04</comment>
-        <translation>fin|Hz|bemenő frekvencia</translation>
+        <translation>fin|Hz|bemeneti frekvencia</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -880,7 +880,7 @@
         <location line="+1"/>
         <source>fin|Hz|freq. of input voltage</source>
         <comment>message04</comment>
-        <translation>fin|Hz|bemenő frekvencia</translation>
+        <translation>fin|Hz|bemeneti frekvencia</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -949,7 +949,7 @@
         <location line="+1"/>
         <source>Uin|V|input AC voltage</source>
         <comment>message02</comment>
-        <translation>Uin|V|bemenő váltófeszültség</translation>
+        <translation>Uin|V|bemeneti váltófeszültség</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -982,7 +982,7 @@
         <location line="+2"/>
         <source>Voltage regulator with Zener-diode</source>
         <comment>message01</comment>
-        <translation>Feszültségstabilizátor Zener-diódával</translation>
+        <translation>Feszültségszabályozó Zener-diódával</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1006,13 +1006,13 @@
         <location line="+1"/>
         <source>Uinmin|V|minimal input voltage</source>
         <comment>message05</comment>
-        <translation>Uinmin|V|min. bemenő feszültség</translation>
+        <translation>Uinmin|V|min. bemeneti feszültség</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uinmax|V|maximal input voltage</source>
         <comment>message06</comment>
-        <translation>Uinmax|V|max. bemenő feszültség</translation>
+        <translation>Uinmax|V|max. bemeneti feszültség</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1051,7 +1051,7 @@
         <location line="+2"/>
         <source>Voltage regulator with gas filled voltage stabiliser tube</source>
         <comment>message01</comment>
-        <translation>Feszültségstabilizátor gáztöltésű stabilizátorcsővel</translation>
+        <translation>Feszültségszabályozó gáztöltésű stabilizátorcsővel</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1087,13 +1087,13 @@
         <location line="+1"/>
         <source>Uinmin|V|minimal input voltage</source>
         <comment>message07</comment>
-        <translation>Uinmin|V|min. bemenő feszültség</translation>
+        <translation>Uinmin|V|min. bemeneti feszültség</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uinmax|V|maximal input voltage</source>
         <comment>message08</comment>
-        <translation>Uinmax|V|max. bemenő feszültség</translation>
+        <translation>Uinmax|V|max. bemeneti feszültség</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -110,6 +110,28 @@ private slots:
         QVERIFY(!OpenWithBrowser(QStringLiteral("http://x")));
     }
 
+    // A picked path becomes one word of the command line, quoted only when it has to be.
+    void pickedPathBecomesOneWord_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("word");
+        QTest::newRow("plain") << "/usr/bin/firefox" << "/usr/bin/firefox";
+        QTest::newRow("blank") << "/opt/my browser/run" << "'/opt/my browser/run'";
+        QTest::newRow("single quote") << "/home/bob/bob's/web" << "'/home/bob/bob'\\''s/web'";
+        QTest::newRow("double quotes") << "/opt/\"new\"/web" << "'/opt/\"new\"/web'";
+        QTest::newRow("backslash, dollar, backquote") << "/opt/a\\b/$HOME/`x`" << "'/opt/a\\b/$HOME/`x`'";
+        QTest::newRow("tab") << "/opt/a\tb" << "'/opt/a\tb'";
+    }
+
+    void pickedPathBecomesOneWord()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, word);
+        QCOMPARE(QuotedCommandWord(path), word);
+        QCOMPARE(SplitCommandWords(word), QStringList{path});
+        QCOMPARE(LaunchWords(word, QStringLiteral("http://x")), (QStringList{path, QStringLiteral("http://x")}));
+    }
+
     // The addresses letter by letter, as the default build opens them: a site
     // root that carries a path or a "/" shows here as a doubled or missing part.
     void webPagesFollowTheLanguage_data()

@@ -499,13 +499,13 @@
         <location line="+1"/>
         <source>Uout|V|output voltage</source>
         <comment>message02</comment>
-        <translation>Uout|V|kimenő feszültség</translation>
+        <translation>Uout|V|kimeneti feszültség</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Iout|A|output current</source>
         <comment>message03</comment>
-        <translation>Iout|A|kimenő áram</translation>
+        <translation>Iout|A|kimeneti áram</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -568,13 +568,13 @@
         <location line="+1"/>
         <source>Uout|V|output voltage</source>
         <comment>message02</comment>
-        <translation>Uout|V|kimenő feszültség</translation>
+        <translation>Uout|V|kimeneti feszültség</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Iout|A|output current</source>
         <comment>message03</comment>
-        <translation>Iout|A|kimenő áram</translation>
+        <translation>Iout|A|kimeneti áram</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -637,13 +637,13 @@
         <location line="+1"/>
         <source>Uout|V|output voltage</source>
         <comment>message02</comment>
-        <translation>Uout|V|kimenő feszültség</translation>
+        <translation>Uout|V|kimeneti feszültség</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Iout|A|output current</source>
         <comment>message03</comment>
-        <translation>Iout|A|kimenő áram</translation>
+        <translation>Iout|A|kimeneti áram</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -706,13 +706,13 @@
         <location line="+1"/>
         <source>Uout|V|output voltage</source>
         <comment>message02</comment>
-        <translation>Uout|V|kimenő feszültség</translation>
+        <translation>Uout|V|kimeneti feszültség</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Iout|A|output current</source>
         <comment>message03</comment>
-        <translation>Iout|A|kimenő áram</translation>
+        <translation>Iout|A|kimeneti áram</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -787,13 +787,13 @@
         <location line="+1"/>
         <source>Uout|V|output voltage</source>
         <comment>message02</comment>
-        <translation>Uout|V|kimenő feszültség</translation>
+        <translation>Uout|V|kimeneti feszültség</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Iout|A|output current</source>
         <comment>message03</comment>
-        <translation>Iout|A|kimenő áram</translation>
+        <translation>Iout|A|kimeneti áram</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -868,13 +868,13 @@
         <location line="+1"/>
         <source>Uout|V|output voltage</source>
         <comment>message02</comment>
-        <translation>Uout|V|kimenő feszültség</translation>
+        <translation>Uout|V|kimeneti feszültség</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Iout|A|output current</source>
         <comment>message03</comment>
-        <translation>Iout|A|kimenő áram</translation>
+        <translation>Iout|A|kimeneti áram</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1018,13 +1018,13 @@
         <location line="+1"/>
         <source>Ioutmin|mA|minimal output current</source>
         <comment>message07</comment>
-        <translation>Ioutmin|mA|min. kimenő áram</translation>
+        <translation>Ioutmin|mA|min. kimeneti áram</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ioutmax|mA|maximal output current</source>
         <comment>message08</comment>
-        <translation>Ioutmax|mA|max. kimenő áram</translation>
+        <translation>Ioutmax|mA|max. kimeneti áram</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1099,13 +1099,13 @@
         <location line="+1"/>
         <source>Uout|V|output voltage</source>
         <comment>message09</comment>
-        <translation>Uout|V|kimenő feszültség</translation>
+        <translation>Uout|V|kimeneti feszültség</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Iout|mA|output current</source>
         <comment>message10</comment>
-        <translation>Iout|mA|kimenő áram</translation>
+        <translation>Iout|mA|kimeneti áram</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1156,7 +1156,7 @@
         <location line="+1"/>
         <source>Uout|V|output voltage</source>
         <comment>message04</comment>
-        <translation>Uout|V|kimenő feszültség</translation>
+        <translation>Uout|V|kimeneti feszültség</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1177,7 +1177,7 @@
         <location line="+1"/>
         <source>Iout|mA|maximal output current</source>
         <comment>message02</comment>
-        <translation>Iout|mA|max. kimenő áram</translation>
+        <translation>Iout|mA|max. kimeneti áram</translation>
     </message>
     <message>
         <location line="+1"/>

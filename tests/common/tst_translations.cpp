@@ -508,9 +508,11 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QStringList>("avoided");
         QTest::newRow("English") << QStringLiteral("en") << QStringList{QStringLiteral("µF")};
-        // "bemeneti" is the input, "Feszültségszabályozó" the voltage regulator.
+        // "bemeneti"/"kimeneti" are input and output, "Feszültségszabályozó" the
+        // voltage regulator.
         QTest::newRow("Hungarian") << QStringLiteral("hu")
-                                   << QStringList{QStringLiteral("bemenő"), QStringLiteral("Feszültségstabilizátor"),
+                                   << QStringList{QStringLiteral("bemenő"), QStringLiteral("kimenő"),
+                                                  QStringLiteral("Feszültségstabilizátor"),
                                                   QStringLiteral("µF")};
         QTest::newRow("German") << QStringLiteral("de")
                                 << QStringList{QStringLiteral("Spannungsstabilisierung"), QStringLiteral("µF")};

@@ -57,6 +57,12 @@ endforeach()
 add_custom_target(manual_pages ALL DEPENDS ${manual_pages})
 install(FILES ${manual_pages} DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
 
+# `program`: what running the program from build/<preset>/bin and installing it
+# need, and nothing else: the two programs, their data and the manual pages, no
+# test and no tool but the figure renderer. The README's first command builds it.
+add_custom_target(program)
+add_dependencies(program voltsmith voltsmith-calc figures help_pages translations manual_pages)
+
 # A Debian package: cpack -G DEB in the build folder.
 set(CPACK_GENERATOR "DEB")
 set(CPACK_PACKAGE_NAME "voltsmith")

@@ -57,6 +57,34 @@ endforeach()
 add_custom_target(manual_pages ALL DEPENDS ${manual_pages})
 install(FILES ${manual_pages} DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
 
+# The copyright file and the changelog, where Debian wants them (the changelog
+# compressed; its newest entry names the version being built).
+configure_file("${CMAKE_SOURCE_DIR}/resources/debian/copyright.in" "${CMAKE_BINARY_DIR}/debian/copyright" @ONLY)
+file(STRINGS "${CMAKE_SOURCE_DIR}/resources/debian/changelog" _changelog_head LIMIT_COUNT 1)
+if(NOT _changelog_head MATCHES "^voltsmith \\(${PROJECT_VERSION}\\) ")
+    message(FATAL_ERROR "resources/debian/changelog starts with \"${_changelog_head}\"; "
+                        "its newest entry must be for version ${PROJECT_VERSION}")
+endif()
+set(_changelog "${CMAKE_BINARY_DIR}/debian/changelog.gz")
+add_custom_command(
+    OUTPUT "${_changelog}"
+    COMMAND "${CMAKE_COMMAND}" -E make_directory "${CMAKE_BINARY_DIR}/debian"
+    COMMAND gzip -9 -n -c "${CMAKE_SOURCE_DIR}/resources/debian/changelog" > "${_changelog}"
+    DEPENDS "${CMAKE_SOURCE_DIR}/resources/debian/changelog"
+    COMMENT "Compressing the changelog"
+    VERBATIM)
+add_custom_target(package_documents ALL DEPENDS "${_changelog}")
+install(FILES "${CMAKE_BINARY_DIR}/debian/copyright" "${_changelog}"
+        DESTINATION "${CMAKE_INSTALL_DATADIR}/doc/voltsmith")
+
+# `program`: what running the program from build/<preset>/bin and installing it
+# need, and nothing else: the two programs, their data, the manual pages and the
+# package documents, no
+# test and no tool but the figure renderer. The README's first command builds it.
+add_custom_target(program)
+add_dependencies(program voltsmith voltsmith-calc figures help_pages translations manual_pages
+                 package_documents)
+
 # A Debian package: cpack -G DEB in the build folder.
 set(CPACK_GENERATOR "DEB")
 set(CPACK_PACKAGE_NAME "voltsmith")
@@ -77,8 +105,9 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Orvik <${VOLTSMITH_CONTACT_MAIL}>")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Loaded at run time, so dpkg-shlibdeps cannot see them: the SVG icon engine (the
-# menu icons) and the fonts the schematics and reports are drawn with.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, fonts-dejavu-core")
+# menu icons), the fonts the schematics and reports are drawn with, and Qt's own
+# catalogues that translate its buttons and dialogs.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, fonts-dejavu-core, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY "voltsmith")
 set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")

@@ -1,5 +1,6 @@
 #!/bin/sh
-# Installs the Debian 12 packages that building Voltsmith needs; with --test also
+# Installs the Debian 12 packages that building Voltsmith and its Debian package
+# (cpack -G DEB: dpkg-dev) need; with --test also
 # what the test suite needs (the sanitizer run included), with --bench what
 # scripts/bench-startup.sh needs, with --fuzz what the fuzz targets need (clang and
 # its libFuzzer runtime).
@@ -7,7 +8,7 @@
 set -eu
 
 packages="cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools
-qt6-l10n-tools libgl-dev fonts-dejavu-core"
+qt6-l10n-tools qt6-translations-l10n libgl-dev fonts-dejavu-core dpkg-dev"
 case "${1:-}" in
 --test) packages="$packages xvfb xauth libasan8 libubsan1 liblsan0" ;;
 --bench) packages="$packages xvfb x11-utils hyperfine time" ;;

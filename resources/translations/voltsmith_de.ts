@@ -982,7 +982,7 @@
         <location line="+2"/>
         <source>Voltage regulator with Zener-diode</source>
         <comment>message01</comment>
-        <translation>Spannungsstabilisierung mit Zener-Diode</translation>
+        <translation>Spannungsregler mit Zener-Diode</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1051,7 +1051,7 @@
         <location line="+2"/>
         <source>Voltage regulator with gas filled voltage stabiliser tube</source>
         <comment>message01</comment>
-        <translation>Spannungsstabilisierung mit gasgefüllter Stabilisatorröhre</translation>
+        <translation>Spannungsregler mit gasgefüllter Stabilisatorröhre</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -169,7 +169,7 @@
     <message>
         <location/>
         <source>&amp;Index</source>
-        <translation>&amp;Tárgymutató</translation>
+        <translation>&amp;Tartalom</translation>
     </message>
     <message>
         <location/>
@@ -499,19 +499,19 @@
         <location line="+1"/>
         <source>Uout|V|output voltage</source>
         <comment>message02</comment>
-        <translation>Uout|V|kimenő feszültség</translation>
+        <translation>Uout|V|kimeneti feszültség</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Iout|A|output current</source>
         <comment>message03</comment>
-        <translation>Iout|A|kimenő áram</translation>
+        <translation>Iout|A|kimeneti áram</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>fin|Hz|freq. of input voltage</source>
         <comment>message04</comment>
-        <translation>fin|Hz|bemenő frekvencia</translation>
+        <translation>fin|Hz|bemeneti frekvencia</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -568,19 +568,19 @@
         <location line="+1"/>
         <source>Uout|V|output voltage</source>
         <comment>message02</comment>
-        <translation>Uout|V|kimenő feszültség</translation>
+        <translation>Uout|V|kimeneti feszültség</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Iout|A|output current</source>
         <comment>message03</comment>
-        <translation>Iout|A|kimenő áram</translation>
+        <translation>Iout|A|kimeneti áram</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>fin|Hz|freq. of input voltage</source>
         <comment>message04</comment>
-        <translation>fin|Hz|bemenő frekvencia</translation>
+        <translation>fin|Hz|bemeneti frekvencia</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -637,19 +637,19 @@
         <location line="+1"/>
         <source>Uout|V|output voltage</source>
         <comment>message02</comment>
-        <translation>Uout|V|kimenő feszültség</translation>
+        <translation>Uout|V|kimeneti feszültség</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Iout|A|output current</source>
         <comment>message03</comment>
-        <translation>Iout|A|kimenő áram</translation>
+        <translation>Iout|A|kimeneti áram</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>fin|Hz|freq. of input voltage</source>
         <comment>message04</comment>
-        <translation>fin|Hz|bemenő frekvencia</translation>
+        <translation>fin|Hz|bemeneti frekvencia</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -706,19 +706,19 @@
         <location line="+1"/>
         <source>Uout|V|output voltage</source>
         <comment>message02</comment>
-        <translation>Uout|V|kimenő feszültség</translation>
+        <translation>Uout|V|kimeneti feszültség</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Iout|A|output current</source>
         <comment>message03</comment>
-        <translation>Iout|A|kimenő áram</translation>
+        <translation>Iout|A|kimeneti áram</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>fin|Hz|freq. of input voltage</source>
         <comment>message04</comment>
-        <translation>fin|Hz|bemenő frekvencia</translation>
+        <translation>fin|Hz|bemeneti frekvencia</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -787,19 +787,19 @@
         <location line="+1"/>
         <source>Uout|V|output voltage</source>
         <comment>message02</comment>
-        <translation>Uout|V|kimenő feszültség</translation>
+        <translation>Uout|V|kimeneti feszültség</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Iout|A|output current</source>
         <comment>message03</comment>
-        <translation>Iout|A|kimenő áram</translation>
+        <translation>Iout|A|kimeneti áram</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>fin|Hz|freq. of input voltage</source>
         <comment>message04</comment>
-        <translation>fin|Hz|bemenő frekvencia</translation>
+        <translation>fin|Hz|bemeneti frekvencia</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -868,19 +868,19 @@
         <location line="+1"/>
         <source>Uout|V|output voltage</source>
         <comment>message02</comment>
-        <translation>Uout|V|kimenő feszültség</translation>
+        <translation>Uout|V|kimeneti feszültség</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Iout|A|output current</source>
         <comment>message03</comment>
-        <translation>Iout|A|kimenő áram</translation>
+        <translation>Iout|A|kimeneti áram</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>fin|Hz|freq. of input voltage</source>
         <comment>message04</comment>
-        <translation>fin|Hz|bemenő frekvencia</translation>
+        <translation>fin|Hz|bemeneti frekvencia</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -949,7 +949,7 @@
         <location line="+1"/>
         <source>Uin|V|input AC voltage</source>
         <comment>message02</comment>
-        <translation>Uin|V|bemenő váltófeszültség</translation>
+        <translation>Uin|V|bemeneti váltófeszültség</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -982,7 +982,7 @@
         <location line="+2"/>
         <source>Voltage regulator with Zener-diode</source>
         <comment>message01</comment>
-        <translation>Feszültségstabilizátor Zener-diódával</translation>
+        <translation>Feszültségszabályozó Zener-diódával</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1006,25 +1006,25 @@
         <location line="+1"/>
         <source>Uinmin|V|minimal input voltage</source>
         <comment>message05</comment>
-        <translation>Uinmin|V|min. bemenő feszültség</translation>
+        <translation>Uinmin|V|min. bemeneti feszültség</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uinmax|V|maximal input voltage</source>
         <comment>message06</comment>
-        <translation>Uinmax|V|max. bemenő feszültség</translation>
+        <translation>Uinmax|V|max. bemeneti feszültség</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ioutmin|mA|minimal output current</source>
         <comment>message07</comment>
-        <translation>Ioutmin|mA|min. kimenő áram</translation>
+        <translation>Ioutmin|mA|min. kimeneti áram</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ioutmax|mA|maximal output current</source>
         <comment>message08</comment>
-        <translation>Ioutmax|mA|max. kimenő áram</translation>
+        <translation>Ioutmax|mA|max. kimeneti áram</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1051,7 +1051,7 @@
         <location line="+2"/>
         <source>Voltage regulator with gas filled voltage stabiliser tube</source>
         <comment>message01</comment>
-        <translation>Feszültségstabilizátor gáztöltésű stabilizátorcsővel</translation>
+        <translation>Feszültségszabályozó gáztöltésű stabilizátorcsővel</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1087,25 +1087,25 @@
         <location line="+1"/>
         <source>Uinmin|V|minimal input voltage</source>
         <comment>message07</comment>
-        <translation>Uinmin|V|min. bemenő feszültség</translation>
+        <translation>Uinmin|V|min. bemeneti feszültség</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uinmax|V|maximal input voltage</source>
         <comment>message08</comment>
-        <translation>Uinmax|V|max. bemenő feszültség</translation>
+        <translation>Uinmax|V|max. bemeneti feszültség</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uout|V|output voltage</source>
         <comment>message09</comment>
-        <translation>Uout|V|kimenő feszültség</translation>
+        <translation>Uout|V|kimeneti feszültség</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Iout|mA|output current</source>
         <comment>message10</comment>
-        <translation>Iout|mA|kimenő áram</translation>
+        <translation>Iout|mA|kimeneti áram</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1156,7 +1156,7 @@
         <location line="+1"/>
         <source>Uout|V|output voltage</source>
         <comment>message04</comment>
-        <translation>Uout|V|kimenő feszültség</translation>
+        <translation>Uout|V|kimeneti feszültség</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1177,7 +1177,7 @@
         <location line="+1"/>
         <source>Iout|mA|maximal output current</source>
         <comment>message02</comment>
-        <translation>Iout|mA|max. kimenő áram</translation>
+        <translation>Iout|mA|max. kimeneti áram</translation>
     </message>
     <message>
         <location line="+1"/>

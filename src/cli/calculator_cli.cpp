@@ -1,5 +1,7 @@
 #include "cli/calculator_cli.h"
 
+#include "cli/module_help.h"
+
 #include "common/calculation_cycle.h"
 #include "common/initial_values_file.h"
 #include "common/module_catalogue.h"
@@ -207,11 +209,13 @@ QByteArray CalculatorHelpText()
         "       voltsmith-calc CODE [SYMBOL=VALUE ...] [--json]\n"
         "       voltsmith-calc FILE.cav [--json]\n"
         "       voltsmith-calc --help\n"
+        "       voltsmith-calc CODE --help\n"
         "\n"
         "Sizes one circuit with the calculators of Voltsmith.\n"
         "\n"
         "  --list        print every module: its code, a tab, its title\n"
-        "  CODE          the module to use, vs01 to vs11 (see --list)\n"
+        "  CODE          the module to use, vs01 to vs11 (see --list); with --help,\n"
+        "                its inputs and results with their symbols, units and meaning\n"
         "  SYMBOL=VALUE  an input of that module by its symbol, for example Uout=12 or\n"
         "                Uz=5,6; a decimal comma or point is accepted; inputs not given\n"
         "                are 0; a symbol given twice takes the last value\n"
@@ -241,6 +245,16 @@ int RunCalculator(const QStringList &arguments, QByteArray &out, QByteArray &err
     }
     const QString first = arguments.first();
     if (first == QLatin1String("--help") || first == QLatin1String("-h")) {
+        if (arguments.size() > 1) {  // --help CODE
+            const int m = DispatchNumberOfCode(arguments[1]);
+            if (m < 0 || arguments.size() > 2) {
+                err += usageError(QStringLiteral("--help takes one module code: ")
+                                  + arguments.mid(1).join(QLatin1Char(' ')));
+                return ExitUsageError;
+            }
+            out += ModuleHelpText(m);
+            return ExitSuccess;
+        }
         out += CalculatorHelpText();
         return ExitSuccess;
     }
@@ -264,6 +278,10 @@ int RunCalculator(const QStringList &arguments, QByteArray &out, QByteArray &err
         return ExitUsageError;
     }
 
+    if (arguments.contains(QLatin1String("--help")) || arguments.contains(QLatin1String("-h"))) {
+        out += ModuleHelpText(m);
+        return ExitSuccess;
+    }
     std::vector<InputRow> inputs = inputRowsOf(m);
     bool json = false;
     for (const QString &argument : arguments.mid(1)) {
@@ -282,7 +300,8 @@ int RunCalculator(const QStringList &arguments, QByteArray &out, QByteArray &err
                                   [&](const InputRow &row) { return row.symbol == symbol; });
         if (input == inputs.end()) {
             err += usageError(QStringLiteral("unknown symbol for ") + first + QStringLiteral(": ")
-                              + symbol);
+                              + symbol + QStringLiteral(" (inputs: ") + ModuleInputSymbols(m)
+                              + QLatin1Char(')'));
             return ExitUsageError;
         }
         double value = 0;

@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QProcess>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kMaxCommandLine = 255;
@@ -59,6 +61,18 @@ QStringList SplitCommandWords(const QString &command)
     if (inWord)
         words << word;
     return words;
+}
+
+QString QuotedCommandWord(const QString &path)
+{
+    static const QString special = QStringLiteral(" \t\n'\"\\$`");
+    const bool plain = !path.isEmpty()
+                       && std::none_of(path.begin(), path.end(), [](QChar c) { return special.contains(c); });
+    if (plain)
+        return path;
+    QString quoted = path;
+    quoted.replace(QLatin1Char('\''), QStringLiteral("'\\''"));
+    return QLatin1Char('\'') + quoted + QLatin1Char('\'');
 }
 
 QStringList LaunchWords(const QString &command, const QString &target)

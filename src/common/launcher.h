@@ -12,6 +12,12 @@
 // backslash outside quotes keeps the next character. Nothing is expanded.
 QStringList SplitCommandWords(const QString &command);
 
+// `path` as one word of a command line that SplitCommandWords reads back as that
+// path: unchanged when it holds nothing a shell would treat specially, otherwise
+// in single quotes ("/opt/my browser/run" → "'/opt/my browser/run'", a quote
+// inside written '\'').
+QString QuotedCommandWord(const QString &path);
+
 // The program and its arguments for `command` + one space + `target`, the whole
 // line cut to 255 characters. Empty when the command names no program.
 QStringList LaunchWords(const QString &command, const QString &target);

@@ -4,6 +4,7 @@
 #include "common/platform.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QTranslator>
 
 QTranslator *InstallUserMessageCatalogue()
@@ -16,5 +17,23 @@ QTranslator *InstallUserMessageCatalogue()
     ApplyMessageCatalogue(catalogue);
     if (QCoreApplication::instance())
         QCoreApplication::installTranslator(&catalogue);
+    return &catalogue;
+}
+
+QTranslator *InstallQtCatalogue(const QString &language)
+{
+    static QTranslator catalogue;
+    static QString loadedLanguage;
+    if (language != loadedLanguage) {
+        QCoreApplication::removeTranslator(&catalogue);
+        loadedLanguage.clear();
+        if (!catalogue.load(QStringLiteral("qtbase_") + language,
+                            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            return nullptr;
+        loadedLanguage = language;
+    }
+    // Installing twice would only put it twice in the search list.
+    QCoreApplication::removeTranslator(&catalogue);
+    QCoreApplication::installTranslator(&catalogue);
     return &catalogue;
 }

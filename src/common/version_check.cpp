@@ -291,8 +291,12 @@ QByteArray VersionRequestBytes(const QString &siteRoot)
     return site ? requestBytes(*site) : QByteArray();
 }
 
-bool IsNewerPublishedVersion(const QByteArray &body)
+bool IsNewerPublishedVersion(const QByteArray &document)
 {
+    // An editor may save the document with a UTF-8 byte-order mark; the line
+    // starts after it.
+    static const QByteArray byteOrderMark("\xEF\xBB\xBF");
+    const QByteArray body = document.startsWith(byteOrderMark) ? document.mid(byteOrderMark.size()) : document;
     qsizetype lineEnd = 0;
     while (lineEnd < body.size() && body.at(lineEnd) != '\r' && body.at(lineEnd) != '\n')
         ++lineEnd;

@@ -31,8 +31,9 @@ extern const QString VersionDocumentPath;
 // a path or a trailing "/" included, is unusable and gives an empty array.
 QByteArray VersionRequestBytes(const QString &siteRoot);
 
-// True when the first line of the version document (ended by CR LF, CR or LF, cut
-// to 255 characters, surrounding blanks removed) is a dotted version of decimal
+// True when the first line of the version document (after a UTF-8 byte-order mark
+// if there is one, ended by CR LF, CR or LF, cut to 255 characters, surrounding
+// blanks removed) is a dotted version of decimal
 // numbers newer than ProgramVersion. Missing components count as 0; anything that
 // is not such a version is false.
 bool IsNewerPublishedVersion(const QByteArray &body);

@@ -5,22 +5,39 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include <memory>
+
 namespace {
 
 QString g_applicationTitle = QStringLiteral("Voltsmith");
 
-QFileDialog *makeFileDialog(QWidget *parent, const FileDialogSetup &setup)
+} // namespace
+
+QMessageBox *NewQuestionBox(QWidget *parent, const QString &question)
+{
+    auto *box = new QMessageBox(QMessageBox::Question, ApplicationTitle(), question,
+                                QMessageBox::Yes | QMessageBox::No, parent);
+    box->setDefaultButton(QMessageBox::Yes);
+    return box;
+}
+
+QFileDialog *NewFileDialog(QWidget *parent, const FileDialogSetup &setup, QFileDialog::AcceptMode mode)
 {
     auto *dialog = new QFileDialog(parent, setup.title, setup.folder);
+    // Qt's own dialog, translated by Qt's catalogue like every other box of the
+    // program; a desktop's native dialog would speak the desktop's language.
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    // We ask about overwriting ourselves, in our own words.
+    dialog->setOption(QFileDialog::DontConfirmOverwrite);
+    dialog->setAcceptMode(mode);
+    dialog->setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog->setNameFilters(setup.filters);
     if (!setup.filters.isEmpty())
         dialog->selectNameFilter(setup.filters.first());
-    // We ask about overwriting ourselves, in our own words.
-    dialog->setOption(QFileDialog::DontConfirmOverwrite);
+    if (mode == QFileDialog::AcceptSave)
+        dialog->selectFile(setup.proposedName);
     return dialog;
 }
-
-} // namespace
 
 QString ApplicationTitle()
 {
@@ -44,34 +61,30 @@ void QtDialogSeam::showError(QWidget *parent, const QString &text)
 
 bool QtDialogSeam::askYesNo(QWidget *parent, const QString &question)
 {
-    return QMessageBox::question(parent, ApplicationTitle(), question,
-                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
-           == QMessageBox::Yes;
+    std::unique_ptr<QMessageBox> box(NewQuestionBox(parent, question));
+    return box->exec() == QMessageBox::Yes;
 }
+
+namespace {
+
+QString chosenFile(QFileDialog *dialog)
+{
+    std::unique_ptr<QFileDialog> owned(dialog);
+    if (owned->exec() != QDialog::Accepted || owned->selectedFiles().isEmpty())
+        return {};
+    return owned->selectedFiles().first();
+}
+
+} // namespace
 
 QString QtDialogSeam::askSaveFileName(QWidget *parent, const FileDialogSetup &setup)
 {
-    QFileDialog *dialog = makeFileDialog(parent, setup);
-    dialog->setAcceptMode(QFileDialog::AcceptSave);
-    dialog->setFileMode(QFileDialog::AnyFile);
-    dialog->selectFile(setup.proposedName);
-    QString chosen;
-    if (dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty())
-        chosen = dialog->selectedFiles().first();
-    delete dialog;
-    return chosen;
+    return chosenFile(NewFileDialog(parent, setup, QFileDialog::AcceptSave));
 }
 
 QString QtDialogSeam::askOpenFileName(QWidget *parent, const FileDialogSetup &setup)
 {
-    QFileDialog *dialog = makeFileDialog(parent, setup);
-    dialog->setAcceptMode(QFileDialog::AcceptOpen);
-    dialog->setFileMode(QFileDialog::ExistingFile);
-    QString chosen;
-    if (dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty())
-        chosen = dialog->selectedFiles().first();
-    delete dialog;
-    return chosen;
+    return chosenFile(NewFileDialog(parent, setup, QFileDialog::AcceptOpen));
 }
 
 bool QtDialogSeam::askPrintSetup(QWidget *parent, QPrinter &printer, const QString &title)

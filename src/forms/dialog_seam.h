@@ -3,9 +3,11 @@
 // installs one that records what was asked and answers from a script.
 #pragma once
 
+#include <QFileDialog>
 #include <QString>
 #include <QStringList>
 
+class QMessageBox;
 class QPrinter;
 class QWidget;
 
@@ -44,6 +46,11 @@ public:
     QString askOpenFileName(QWidget *parent, const FileDialogSetup &setup) override;
     bool askPrintSetup(QWidget *parent, QPrinter &printer, const QString &title) override;
 };
+
+// The boxes the real seam shows, built but not yet shown (the caller owns them):
+// a test can read their texts without a modal loop.
+QMessageBox *NewQuestionBox(QWidget *parent, const QString &question);
+QFileDialog *NewFileDialog(QWidget *parent, const FileDialogSetup &setup, QFileDialog::AcceptMode mode);
 
 // The application title ("Voltsmith", then the About box's title line), which
 // message boxes carry as their caption.

@@ -75,7 +75,9 @@ void TForm4::pickProgram(const char *titleId, QLineEdit *field)
     setup.title = NamedMessage(QLatin1String(titleId));
     setup.folder = QStringLiteral("/");
     setup.filters = DialogFilters(NamedMessage(QStringLiteral("frmpref.message04")));
+    // The field is a command line: a picked path with blanks or quotes is quoted
+    // so that the launcher reads it back as one word.
     const QString chosen = m_dialogs->askOpenFileName(this, setup);
     if (!chosen.isEmpty())
-        field->setText(chosen);
+        field->setText(QuotedCommandWord(chosen));
 }

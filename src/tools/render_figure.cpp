@@ -9,6 +9,7 @@
 // producing an incomplete picture.
 
 #include <QByteArray>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -16,12 +17,14 @@
 #include <QString>
 #include <QStringList>
 #include <QSvgRenderer>
+#include <QTemporaryDir>
 #include <QtGlobal>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -56,6 +59,15 @@ int main(int argc, char *argv[])
     // offscreen platform plugin is enough. An explicit choice wins.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A build (a container, a CI job, a root shell) often runs without a session
+    // and so without XDG_RUNTIME_DIR; Qt would warn about it for every figure. A
+    // private folder of our own, removed on exit, serves the few milliseconds.
+    std::unique_ptr<QTemporaryDir> runtimeDir;
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        runtimeDir = std::make_unique<QTemporaryDir>();
+        if (runtimeDir->isValid())
+            qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir->path()));
+    }
     QGuiApplication app(argc, argv);
 
     const QString input = QString::fromLocal8Bit(argv[1]);

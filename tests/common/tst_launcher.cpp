@@ -110,25 +110,53 @@ private slots:
         QVERIFY(!OpenWithBrowser(QStringLiteral("http://x")));
     }
 
+    // A picked path becomes one word of the command line, quoted only when it has to be.
+    void pickedPathBecomesOneWord_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("word");
+        QTest::newRow("plain") << "/usr/bin/firefox" << "/usr/bin/firefox";
+        QTest::newRow("blank") << "/opt/my browser/run" << "'/opt/my browser/run'";
+        QTest::newRow("single quote") << "/home/bob/bob's/web" << "'/home/bob/bob'\\''s/web'";
+        QTest::newRow("double quotes") << "/opt/\"new\"/web" << "'/opt/\"new\"/web'";
+        QTest::newRow("backslash, dollar, backquote") << "/opt/a\\b/$HOME/`x`" << "'/opt/a\\b/$HOME/`x`'";
+        QTest::newRow("tab") << "/opt/a\tb" << "'/opt/a\tb'";
+    }
+
+    void pickedPathBecomesOneWord()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, word);
+        QCOMPARE(QuotedCommandWord(path), word);
+        QCOMPARE(SplitCommandWords(word), QStringList{path});
+        QCOMPARE(LaunchWords(word, QStringLiteral("http://x")), (QStringList{path, QStringLiteral("http://x")}));
+    }
+
+    // The addresses letter by letter, as the default build opens them: a site
+    // root that carries a path or a "/" shows here as a doubled or missing part.
     void webPagesFollowTheLanguage_data()
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QStringList>("pages");
 
-        QTest::newRow("hu") << "hu" << QStringList{AuthorSite + "/brasswork/bugreport_hu.php", FamilySite,
-                                                   FacebookSite + "/brasswork", AuthorSite};
-        QTest::newRow("de") << "de" << QStringList{AuthorSite + "/brasswork/bugreport_en.php",
-                                                   FamilySite + "/english", FacebookSite + "/brasswork",
-                                                   AuthorSite + "/en"};
-        QTest::newRow("HU is not hu") << "HU" << QStringList{AuthorSite + "/brasswork/bugreport_en.php",
-                                                             FamilySite + "/english", FacebookSite + "/brasswork",
-                                                             AuthorSite + "/en"};
+        QTest::newRow("hu") << "hu" << QStringList{"http://orvik.example.net/brasswork/bugreport_hu.php",
+                                                   "http://brasswork.example.net",
+                                                   "http://facebook.example.net/brasswork",
+                                                   "http://orvik.example.net"};
+        const QStringList english{"http://orvik.example.net/brasswork/bugreport_en.php",
+                                  "http://brasswork.example.net/english",
+                                  "http://facebook.example.net/brasswork",
+                                  "http://orvik.example.net/en"};
+        QTest::newRow("de") << "de" << english;
+        QTest::newRow("HU is not hu") << "HU" << english;
     }
 
     void webPagesFollowTheLanguage()
     {
         QFETCH(QString, language);
         QFETCH(QStringList, pages);
+        if (!VOLTSMITH_DEFAULT_SITES)
+            QSKIP("built with site roots of its own; the addresses here are those of the default build");
         LanguageCode = language;
         QCOMPARE((QStringList{BugReportPage(), FamilyHomepage(), FacebookPage(), AuthorHomepage()}), pages);
     }

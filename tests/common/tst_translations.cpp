@@ -191,6 +191,17 @@ QString accelerators(const QString &text)
     return found;
 }
 
+QString helpPage(const QString &language)
+{
+    QFile file(QStringLiteral(VOLTSMITH_FORMS_DIR "/../../resources/help/") + language + QStringLiteral(".html"));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+QString withoutAccelerator(QString text)
+{
+    return text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+}
+
 QString moduleUnit(int m)
 {
     return QStringLiteral("module_%1").arg(m + 1, 2, 10, QLatin1Char('0'));
@@ -436,6 +447,95 @@ private slots:
         }
         QVERIFY(groups > 0);
         QVERIFY2(failures.isEmpty(), qPrintable(failureList(failures)));
+    }
+
+    // The help names every window element as the window shows it: in
+    // "<span class="ui">Fájl › Legutóbbi fájlok</span> (File › Load recent)" each
+    // part is the catalogue's translation of the English part in brackets, and
+    // the menu entry that opens the page is named as the page's contents heading.
+    void helpNamesWindowElementsAsTheWindowDoes_data() { languageRows(); }
+    void helpNamesWindowElementsAsTheWindowDoes()
+    {
+        QFETCH(QString, language);
+        QTranslator catalogue;
+        QVERIFY(loadCatalogue(catalogue));
+        const QString page = helpPage(language);
+        QVERIFY(!page.isEmpty());
+
+        // English caption without accelerator → its translations (without too).
+        QHash<QString, QSet<QString>> translations;
+        for (const Form &form : readForms()) {
+            for (const FormText &text : form.texts)
+                translations[withoutAccelerator(text.source)] << withoutAccelerator(translationOf(catalogue, text));
+        }
+
+        static const QRegularExpression named(
+            QStringLiteral("<span class=\"ui\">([^<]+)</span> \\(([^,)<]+(?:\\(F\\d\\))?)"));
+        static const QString separator = QStringLiteral(" › ");
+        QStringList failures;
+        int checked = 0;
+        for (auto match = named.globalMatch(page); match.hasNext();) {
+            const QRegularExpressionMatch found = match.next();
+            const QStringList shown = found.captured(1).split(separator);
+            const QStringList english = found.captured(2).split(separator);
+            if (shown.size() != english.size())
+                continue;
+            for (int i = 0; i < shown.size(); ++i) {
+                const auto known = translations.constFind(english[i]);
+                if (known == translations.constEnd())
+                    continue;  // not a window text (a message, a file name)
+                ++checked;
+                if (!known->contains(shown[i]))
+                    failures << QStringLiteral("\"%1\" for \"%2\", the window says \"%3\"")
+                                    .arg(shown[i], english[i], QStringList(known->values()).join(QStringLiteral("\" or \"")));
+            }
+        }
+        QVERIFY(checked > 10);
+
+        static const QRegularExpression heading(QStringLiteral("<h2 id=\"toc-title\">([^<]+)</h2>"));
+        const QString contents = heading.match(page).captured(1);
+        const QSet<QString> index = translations.value(QStringLiteral("Index"));
+        if (!index.contains(contents))
+            failures << QStringLiteral("contents heading \"%1\", Help › Index is \"%2\"")
+                            .arg(contents, QStringList(index.values()).join(QStringLiteral("\", \"")));
+        QVERIFY2(failures.isEmpty(), qPrintable(failureList(failures)));
+    }
+
+    // One thing has one name throughout a language, in the catalogue and the
+    // help alike; every help page tells how the language is chosen, LC_ALL first.
+    void oneNameForOneThing_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("avoided");
+        QTest::newRow("English") << QStringLiteral("en") << QStringList{QStringLiteral("µF")};
+        // "bemeneti"/"kimeneti" are input and output, "Feszültségszabályozó" the
+        // voltage regulator.
+        QTest::newRow("Hungarian") << QStringLiteral("hu")
+                                   << QStringList{QStringLiteral("bemenő"), QStringLiteral("kimenő"),
+                                                  QStringLiteral("Feszültségstabilizátor"),
+                                                  QStringLiteral("µF")};
+        QTest::newRow("German") << QStringLiteral("de")
+                                << QStringList{QStringLiteral("Spannungsstabilisierung"), QStringLiteral("µF")};
+    }
+    void oneNameForOneThing()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, avoided);
+        QString texts = helpPage(language);
+        QVERIFY(!texts.isEmpty());
+        QVERIFY2(texts.contains(QStringLiteral("LC_ALL, LC_MESSAGES")), "the help names LC_ALL first");
+        if (language != QLatin1String("en")) {
+            QFile catalogue(QStringLiteral(VOLTSMITH_FORMS_DIR "/../../resources/translations/voltsmith_")
+                            + language + QStringLiteral(".ts"));
+            QVERIFY(catalogue.open(QIODevice::ReadOnly));
+            texts += QString::fromUtf8(catalogue.readAll());
+        }
+        QStringList found;
+        for (const QString &word : avoided) {
+            if (texts.contains(word, Qt::CaseInsensitive))
+                found << word;
+        }
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral(", "))));
     }
 
     // The program finds its catalogue from the locale variables, beside its

@@ -338,7 +338,14 @@ private slots:
         QTest::newRow("empty component") << QByteArray("0..3") << false;
         QTest::newRow("trailing dot") << QByteArray("1.") << false;
         QTest::newRow("sign") << QByteArray("+1.0") << false;
-        QTest::newRow("byte-order mark first") << QByteArray("\xEF\xBB\xBF" "0.3.0") << false;
+        QTest::newRow("byte-order mark before a newer version") << QByteArray("\xEF\xBB\xBF" "0.3.0\r\n") << true;
+        QTest::newRow("byte-order mark before the same version") << QByteArray("\xEF\xBB\xBF" "0.2.1") << false;
+        QTest::newRow("byte-order mark, then blanks and a newer version")
+            << QByteArray("\xEF\xBB\xBF" " 0.3.0") << true;
+        QTest::newRow("byte-order mark twice") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF" "0.3.0") << false;
+        QTest::newRow("byte-order mark not at the start") << QByteArray("0.3.0\xEF\xBB\xBF") << false;
+        QTest::newRow("byte-order mark does not count towards 255 characters")
+            << QByteArray("\xEF\xBB\xBF" "0.2.2" + QByteArray(250, ' ') + "x") << true;
         QTest::newRow("blanks after the version cut off at 255 characters")
             << QByteArray("0.2.2" + QByteArray(250, ' ') + "x") << true;
         QTest::newRow("the 255th character still counts")

@@ -140,7 +140,7 @@ private slots:
         pref<QLineEdit>("Edit2")->setText("old mailer --x");
         m_dialogs->fileNames.enqueue("/opt/Mail Tools/mailer");
         pref<QPushButton>("Button5")->click();
-        QCOMPARE(pref<QLineEdit>("Edit2")->text(), QStringLiteral("/opt/Mail Tools/mailer"));
+        QCOMPARE(pref<QLineEdit>("Edit2")->text(), QStringLiteral("'/opt/Mail Tools/mailer'"));
         const FileDialogSetup setup = m_dialogs->fileSetups.last();
         QCOMPARE(setup.title, QStringLiteral("Select mailer application"));
         QCOMPARE(setup.folder, QStringLiteral("/"));
@@ -150,6 +150,37 @@ private slots:
         QCOMPARE(m_dialogs->fileSetups.last().title, QStringLiteral("Select browser application"));
         QCOMPARE(pref<QLineEdit>("Edit1")->text(), QString());
         preferences()->close();
+    }
+
+    // A browser picked with "..." from a folder whose name needs quoting starts,
+    // and receives the help page as its one argument.
+    void pickedBrowserInAFolderWithABlankStarts_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("blank") << "my browser";
+        QTest::newRow("quotes") << "bob's \"web\" tools";
+    }
+
+    void pickedBrowserInAFolderWithABlankStarts()
+    {
+        QFETCH(QString, folder);
+        const QString browser = homePath(folder + "/record args");
+        QVERIFY(QDir().mkpath(homePath(folder)));
+        QVERIFY(QFile::copy(QStringLiteral(VOLTSMITH_RECORD_ARGS), browser));
+        const QString record = homePath("args");
+        qputenv("RECORD_ARGS_FILE", record.toLocal8Bit());
+        qputenv("RECORD_ARGS_PARTIAL", homePath("args.partial").toLocal8Bit());
+
+        start();
+        child<QAction>("MenuItem12")->trigger();
+        m_dialogs->fileNames.enqueue(browser);
+        pref<QPushButton>("Button4")->click();
+        pref<QPushButton>("Button1")->click();  // Set
+        QTest::keyClick(m_window.get(), Qt::Key_F1);
+
+        QCOMPARE(m_dialogs->asked, QStringList{"open: Select browser application"});
+        QVERIFY(QTest::qWaitFor([&] { return QFile::exists(record); }, 10000));
+        QCOMPARE(readFile(record), HelpPage().toUtf8() + '\0');
     }
 
     void aboutBoxTextsAndLinks()

@@ -1,18 +1,76 @@
 // The window in the user's language: the catalogue chosen from the locale at
 // start-up translates the menus, the messages and the module titles, and the
-// module list sorts the translated titles.
+// module list sorts the translated titles; Qt's own boxes and dialogs speak the
+// same language.
 #include "common/message_catalogue.h"
 #include "common/module_catalogue.h"
 #include "common/named_messages.h"
+#include "common/platform.h"
 #include "window_fixture.h"
 
 #include <QCollator>
+#include <QDialogButtonBox>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTranslator>
 
+#include <memory>
+
+namespace {
+
+// Texts a user reads on a box or dialog, '&' markers removed.
+QString plain(QString text)
+{
+    return text.remove(QLatin1Char('&'));
+}
+
+QStringList buttonTexts(const QList<QAbstractButton *> &buttons)
+{
+    QStringList texts;
+    for (const QAbstractButton *button : buttons)
+        texts << plain(button->text());
+    texts.sort();
+    return texts;
+}
+
+// Labels and buttons of a file dialog as built by the real seam.
+QStringList fileDialogTexts(QFileDialog *dialog)
+{
+    QStringList texts;
+    for (const char *name : {"lookInLabel", "fileNameLabel", "fileTypeLabel"})
+        texts << plain(dialog->findChild<QLabel *>(QLatin1String(name))->text());
+    texts << buttonTexts(dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))->buttons());
+    return texts;
+}
+
+// Scripted answers as usual, but every question and file dialog is first built
+// exactly as the real seam would build it, and its texts are kept.
+class RealBoxDialogs : public ScriptedDialogs {
+public:
+    QList<QStringList> questionButtons;
+    QList<QStringList> fileDialogs;
+
+    bool askYesNo(QWidget *parent, const QString &question) override
+    {
+        std::unique_ptr<QMessageBox> box(NewQuestionBox(parent, question));
+        questionButtons << buttonTexts(box->buttons());
+        return ScriptedDialogs::askYesNo(parent, question);
+    }
+
+    QString askSaveFileName(QWidget *parent, const FileDialogSetup &setup) override
+    {
+        std::unique_ptr<QFileDialog> dialog(NewFileDialog(parent, setup, QFileDialog::AcceptSave));
+        fileDialogs << fileDialogTexts(dialog.get());
+        return ScriptedDialogs::askSaveFileName(parent, setup);
+    }
+};
+
+} // namespace
+
 class TestTranslatedWindow : public QObject, private WindowFixture {
     Q_OBJECT
+    QTranslator *m_qtCatalogue = nullptr;
 
 private slots:
     void init() { newHome(); }
@@ -22,6 +80,10 @@ private slots:
         if (QTranslator *catalogue = InstallUserMessageCatalogue())
             QCoreApplication::removeTranslator(catalogue);
         RestoreDefaultMessages();
+        if (m_qtCatalogue)
+            QCoreApplication::removeTranslator(m_qtCatalogue);
+        m_qtCatalogue = nullptr;
+        qunsetenv("LC_ALL");
     }
 
     void startsInTheUsersLanguage_data()
@@ -73,6 +135,58 @@ private slots:
         QVERIFY(!m_dialogs->asked.first().contains(QStringLiteral("Calculation error")));
         QVERIFY(m_dialogs->asked.first().startsWith(QStringLiteral("message: ")));
         qunsetenv("LC_ALL");
+    }
+
+    // The save question and the save and open dialogs, built by the real seam,
+    // in the window's language: Qt's catalogue is there and installed.
+    void qtBoxesSpeakTheUsersLanguage_data()
+    {
+        QTest::addColumn<QByteArray>("locale");
+        QTest::addColumn<QStringList>("questionButtons");
+        QTest::addColumn<QStringList>("saveDialog");
+        QTest::addColumn<QStringList>("openDialog");
+
+        QTest::newRow("German") << QByteArray("de_DE.UTF-8") << QStringList{"Ja", "Nein"}
+                                << QStringList{"Suchen in:", "Dateiname:", "Dateien des Typs:", "Abbrechen", "Speichern"}
+                                << QStringList{"Suchen in:", "Dateiname:", "Dateien des Typs:", "Abbrechen", "Öffnen"};
+        QTest::newRow("Hungarian") << QByteArray("hu_HU.UTF-8") << QStringList{"Igen", "Nem"}
+                                   << QStringList{"Keresés itt:", "Fájl neve:", "Fájlok típusa:", "Mentés", "Mégse"}
+                                   << QStringList{"Keresés itt:", "Fájl neve:", "Fájlok típusa:", "Megnyitás", "Mégse"};
+    }
+
+    void qtBoxesSpeakTheUsersLanguage()
+    {
+        QFETCH(QByteArray, locale);
+        QFETCH(QStringList, questionButtons);
+        QFETCH(QStringList, saveDialog);
+        QFETCH(QStringList, openDialog);
+
+        qputenv("LC_ALL", locale);
+        QVERIFY(InstallUserMessageCatalogue());
+        m_qtCatalogue = InstallQtCatalogue(LanguageCodeFromEnvironment());
+        QVERIFY2(m_qtCatalogue, "Qt's own catalogue is missing (Debian: qt6-translations-l10n)");
+        InitializeModules();
+        start();
+        auto dialogs = std::make_unique<RealBoxDialogs>();
+        RealBoxDialogs *real = dialogs.get();
+        m_window->setDialogSeam(std::move(dialogs));
+        m_dialogs = real;
+
+        // Unsaved work, then Reset: the save question; Yes opens the save dialog,
+        // which is cancelled.
+        type(grid("StringGrid1"), 1, 1, "12");
+        real->answers.enqueue(true);
+        real->fileNames.enqueue(QString());
+        QTest::keyClick(m_window.get(), Qt::Key_F2);
+        QCOMPARE(real->questionButtons, QList<QStringList>{questionButtons});
+        QCOMPARE(real->fileDialogs, QList<QStringList>{saveDialog});
+
+        FileDialogSetup setup;
+        setup.title = QStringLiteral("open");
+        setup.filters = QStringList{QStringLiteral("cav (*.cav)")};
+        std::unique_ptr<QFileDialog> open(NewFileDialog(m_window.get(), setup, QFileDialog::AcceptOpen));
+        QVERIFY(open->testOption(QFileDialog::DontUseNativeDialog));
+        QCOMPARE(fileDialogTexts(open.get()), openDialog);
     }
 };
 

@@ -18,10 +18,13 @@ for file in bin/voltsmith bin/voltsmith-calc lib/voltsmith/voltsmith lib/voltsmi
     lib/voltsmith/translations/voltsmith_hu.qm lib/voltsmith/translations/voltsmith_de.qm \
     share/applications/voltsmith.desktop share/metainfo/io.github.voltsmith.Voltsmith.metainfo.xml \
     share/icons/hicolor/scalable/apps/voltsmith.svg share/icons/hicolor/48x48/apps/voltsmith.png \
-    share/man/man1/voltsmith.1.gz share/man/man1/voltsmith-calc.1.gz; do
+    share/man/man1/voltsmith.1.gz share/man/man1/voltsmith-calc.1.gz \
+    share/doc/voltsmith/copyright share/doc/voltsmith/changelog.gz; do
     [ -e "$prefix/$file" ] || fail "missing $file"
 done
 [ -L "$prefix/bin/voltsmith" ] || fail "bin/voltsmith is not a link"
+gzip -dc "$prefix/share/doc/voltsmith/changelog.gz" | head -1 | grep -q '^voltsmith (0\.2\.1) ' \
+    || fail "the changelog does not start with this version"
 
 version=$(env -i PATH="$PATH" HOME="$home" "$prefix/bin/voltsmith" -v)
 [ "$version" = "Voltsmith v0.2.1" ] || fail "voltsmith -v printed '$version'"

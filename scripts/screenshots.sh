@@ -153,7 +153,7 @@ stop
 # The printed page, through the program's own print path into a PDF.
 design="$work/zener.cav"
 printf '<?xml version="1.0"?>\r\n<cav>\r\n  <info>\r\n    <app_name>voltsmith</app_name>\r\n    <app_version>0.2.1</app_version>\r\n    <module_id>vs08</module_id>\r\n  </info>\r\n  <active_elements>\r\n    <value_0>5.6</value_0>\r\n    <value_1>5</value_1>\r\n    <value_2>50</value_2>\r\n  </active_elements>\r\n  <input_values>\r\n    <value_0>9</value_0>\r\n    <value_1>12</value_1>\r\n    <value_2>0</value_2>\r\n    <value_3>20</value_3>\r\n  </input_values>\r\n</cav>\r\n' >"$design"
-QT_QPA_PLATFORM=offscreen "$tools/print_design" "$design" "$work/page.pdf" "$bin/figures"
+QT_QPA_PLATFORM=offscreen "$tools/print_design" "$design" "$work/page.pdf" "$bin"
 pdftoppm -png -r 100 -singlefile "$work/page.pdf" "$out/printed-page"
 echo "  $out/printed-page.png"
 

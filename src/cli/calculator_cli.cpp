@@ -2,7 +2,7 @@
 
 #include "cli/module_help.h"
 
-#include "common/calculation_cycle.h"
+#include "common/calculate_command.h"
 #include "common/initial_values_file.h"
 #include "common/module_catalogue.h"
 #include "common/named_messages.h"

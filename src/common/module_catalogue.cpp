@@ -115,3 +115,8 @@ int DispatchNumberOfCode(const QString &code)
     }
     return -1;
 }
+
+QString SchematicFileName(quint8 m)
+{
+    return QStringLiteral("figures/module_%1.png").arg(m + 1, 2, 10, QLatin1Char('0'));
+}

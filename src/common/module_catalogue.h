@@ -11,6 +11,8 @@
 constexpr int CatalogueModuleSlots = 64;
 constexpr int CatalogueRows = 16;
 constexpr int ModuleCount = 11;
+// Rows 0 to 7 of each module table are the rows the program shows, saves and prints.
+constexpr int ShownRows = 8;
 
 struct ModuleCatalogueTables {
     using Texts = std::array<QString, CatalogueModuleSlots>;
@@ -51,3 +53,6 @@ double GetModuleCalculatedValue(quint8 m, quint8 row);
 
 // The dispatch number of a module code ("vs08" → 7), or -1.
 int DispatchNumberOfCode(const QString &code);
+
+// The schematic of module m beneath the program folder: "figures/module_08.png".
+QString SchematicFileName(quint8 m);

@@ -1,5 +1,7 @@
 #include "common/number_text.h"
 
+#include "common/fixed_text.h"
+
 #include <QLocale>
 
 #include <charconv>
@@ -10,7 +12,6 @@ namespace {
 
 QChar g_decimalSeparator = QLatin1Char('.');
 
-constexpr int kMaxCellLength = 255;
 
 bool isAsciiDigit(QChar c)
 {
@@ -91,7 +92,7 @@ bool ParseValue(const QString &cellText, double &value)
     value = 0;
     QString text = cellText.isEmpty() ? QStringLiteral("0") : cellText;
     text.replace(QLatin1Char(','), QLatin1Char('.'));
-    text.truncate(kMaxCellLength);
+    text.truncate(FixedTextLength);
 
     int i = 0;
     const int n = text.size();

@@ -1,16 +1,17 @@
 #include "common/quantity_label.h"
 
+#include "common/fixed_text.h"
+
 #include <QStringList>
 
 namespace {
 
-constexpr int kMaxLabelLength = 255;
 
 // The first `count` fields; missing ones are empty, anything after the last
 // wanted separator is ignored.
 QStringList splitFields(const QString &label, int count)
 {
-    QStringList fields = label.left(kMaxLabelLength).split(QLatin1Char('|'));
+    QStringList fields = label.left(FixedTextLength).split(QLatin1Char('|'));
     while (fields.size() < count)
         fields.append(QString());
     return fields.mid(0, count);

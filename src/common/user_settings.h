@@ -3,6 +3,8 @@
 // and which language the user reads. Process-wide state, filled at start-up.
 #pragma once
 
+#include "common/fixed_text.h"
+
 #include "common/ini_reader.h"
 
 #include <QByteArray>
@@ -10,7 +12,7 @@
 
 // The longest Browser or Mailer command line the record holds, in UTF-16 code
 // units (the count a line edit's maximum length uses).
-constexpr int SettingsTextLimit = 255;
+constexpr int SettingsTextLimit = FixedTextLength;
 
 struct UserSettingsRecord {
     bool OffLineMode = false;

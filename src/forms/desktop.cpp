@@ -41,7 +41,7 @@ int RunDesktop(int argc, char *argv[], QTranslator *catalogue)
     }
     DetectDecimalSeparator();
 
-    TForm1 Form1;
+    MainWindow Form1;
     Form1.setCommandLine(arguments);
     Form1.show();
     return app.exec();

@@ -2,6 +2,7 @@
 
 #include "ui_frmabout.h"
 
+#include "common/fixed_text.h"
 #include "common/launcher.h"
 #include "common/named_messages.h"
 #include "common/program_info.h"
@@ -10,11 +11,10 @@
 
 namespace {
 
-constexpr int kMaxTarget = 255;
 
 } // namespace
 
-TForm2::TForm2(QWidget *parent)
+AboutBox::AboutBox(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
     , ui(std::make_unique<Ui::TForm2>())
@@ -28,18 +28,18 @@ TForm2::TForm2(QWidget *parent)
     ui->Label5->adjustSize();
     ui->Button1->setFocus();
     connect(ui->Button1, &QPushButton::clicked, this, &QDialog::reject);
-    connect(ui->Label4, &LinkLabel::clicked, this, [this] { Label4Click(); });
-    connect(ui->Label5, &LinkLabel::clicked, this, [this] { Label5Click(); });
+    connect(ui->Label4, &LinkLabel::clicked, this, &AboutBox::Label4Click);
+    connect(ui->Label5, &LinkLabel::clicked, this, &AboutBox::Label5Click);
 }
 
-TForm2::~TForm2() = default;
+AboutBox::~AboutBox() = default;
 
-QString TForm2::titleLine() const
+QString AboutBox::titleLine() const
 {
     return ui->Label1->text();
 }
 
-void TForm2::showEvent(QShowEvent *event)
+void AboutBox::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     ui->Label4->setEnabled(!UserSettings.OffLineMode);
@@ -47,14 +47,14 @@ void TForm2::showEvent(QShowEvent *event)
     ui->Button1->setFocus();
 }
 
-void TForm2::Label4Click()
+void AboutBox::Label4Click()
 {
-    if (!OpenWithBrowser(ui->Label4->text().left(kMaxTarget)) && m_dialogs)
+    if (!OpenWithBrowser(ui->Label4->text().left(FixedTextLength)) && m_dialogs)
         m_dialogs->showMessage(this, NamedMessage(QStringLiteral("untcommonproc.message03")));
 }
 
-void TForm2::Label5Click()
+void AboutBox::Label5Click()
 {
-    if (!OpenWithMailer(ui->Label5->text().left(kMaxTarget)) && m_dialogs)
+    if (!OpenWithMailer(ui->Label5->text().left(FixedTextLength)) && m_dialogs)
         m_dialogs->showMessage(this, NamedMessage(QStringLiteral("untcommonproc.message04")));
 }

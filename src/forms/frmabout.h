@@ -12,24 +12,26 @@ namespace Ui {
 class TForm2;
 }
 
-class TForm2 : public QDialog {
+class AboutBox : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TForm2(QWidget *parent = nullptr);
-    ~TForm2() override;
+    explicit AboutBox(QWidget *parent = nullptr);
+    ~AboutBox() override;
 
     // "Voltsmith v0.2.1", composed when the box is created.
     QString titleLine() const;
     void setDialogSeam(DialogSeam *dialogs) { m_dialogs = dialogs; }
 
-    void Label4Click();
+    // The contact address, opened in the mailer (tests click it).
     void Label5Click();
 
 protected:
     void showEvent(QShowEvent *event) override;  // FormShow
 
 private:
+    void Label4Click();  // the family's homepage
+
     std::unique_ptr<Ui::TForm2> ui;
     DialogSeam *m_dialogs = nullptr;
 };

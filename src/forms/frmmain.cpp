@@ -2,7 +2,7 @@
 
 #include "ui_frmmain.h"
 
-#include "common/calculation_cycle.h"
+#include "common/calculate_command.h"
 #include "common/file_filter.h"
 #include "common/initial_values_file.h"
 #include "common/module_catalogue.h"
@@ -36,9 +36,6 @@
 
 namespace {
 
-// Rows 0 to 7 of a module are shown; row 0 of a grid is its title row.
-constexpr int kShownRows = 8;
-
 // "Value" widths in pixels when the description column is shown.
 constexpr int kValueWidth = 100;
 constexpr int kElementValueWidth = 64;
@@ -56,7 +53,7 @@ QString panelText(const QString &text)
 
 } // namespace
 
-TForm1::TForm1(QWidget *parent)
+MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
     , ui(std::make_unique<Ui::TForm1>())
     , m_dialogs(std::make_unique<QtDialogSeam>())
@@ -74,8 +71,8 @@ TForm1::TForm1(QWidget *parent)
     setUpStatusBar();
     setUpGrids();
     // The About box and the Preferences dialog live as long as the window.
-    m_form2 = new TForm2(this);
-    m_form4 = new TForm4(this);
+    m_form2 = new AboutBox(this);
+    m_form4 = new PreferencesDialog(this);
     m_form2->setDialogSeam(m_dialogs.get());
     m_form4->setDialogSeam(m_dialogs.get());
     connectHandlers();
@@ -90,26 +87,56 @@ TForm1::TForm1(QWidget *parent)
     }
 }
 
-TForm1::~TForm1() = default;
+MainWindow::~MainWindow() = default;
 
-void TForm1::setCommandLine(const QStringList &arguments)
+void MainWindow::setCommandLine(const QStringList &arguments)
 {
     m_commandLine = arguments;
 }
 
-void TForm1::setDialogSeam(std::unique_ptr<DialogSeam> dialogs)
+void MainWindow::setDialogSeam(std::unique_ptr<DialogSeam> dialogs)
 {
     m_dialogs = std::move(dialogs);
     m_form2->setDialogSeam(m_dialogs.get());
     m_form4->setDialogSeam(m_dialogs.get());
 }
 
-DialogSeam &TForm1::dialogs()
+DialogSeam &MainWindow::dialogs()
 {
     return *m_dialogs;
 }
 
-void TForm1::setUpStatusBar()
+ValueGrid *MainWindow::initialValuesGrid() const
+{
+    return ui->StringGrid1;
+}
+
+ValueGrid *MainWindow::elementGrid() const
+{
+    return ui->StringGrid3;
+}
+
+ValueGrid *MainWindow::resultsGrid() const
+{
+    return ui->StringGrid2;
+}
+
+QCheckBox *MainWindow::initialValuesHint() const
+{
+    return ui->CheckBox2;
+}
+
+QCheckBox *MainWindow::elementHint() const
+{
+    return ui->CheckBox3;
+}
+
+QCheckBox *MainWindow::resultsHint() const
+{
+    return ui->CheckBox1;
+}
+
+void MainWindow::setUpStatusBar()
 {
     // Three panels, each as wide as its longest text so that nothing is cut off.
     auto addPanel = [this](const QString &name, const QStringList &texts) {
@@ -129,7 +156,7 @@ void TForm1::setUpStatusBar()
     m_noticePanel = addPanel(QStringLiteral("NoticePanel"), {message("frmmain.message05")});
 }
 
-void TForm1::setUpGrids()
+void MainWindow::setUpGrids()
 {
     const QString name = QCoreApplication::translate("TForm1", "Name [unit]");
     const QString value = QCoreApplication::translate("TForm1", "Value");
@@ -143,20 +170,20 @@ void TForm1::setUpGrids()
         for (int column = 0; column < titles.size(); ++column)
             grid->setCellText(column, 0, titles[column]);
     };
-    setUp(ui->StringGrid1, {name, value, description}, 1);
-    setUp(ui->StringGrid2, {name, value, description}, -1);
-    setUp(ui->StringGrid3, {position, name, value, description}, 2);
-    ui->StringGrid3->setColumnWidth(0, kPositionWidth);
+    setUp(initialValuesGrid(), {name, value, description}, 1);
+    setUp(resultsGrid(), {name, value, description}, -1);
+    setUp(elementGrid(), {position, name, value, description}, 2);
+    elementGrid()->setColumnWidth(0, kPositionWidth);
 }
 
-bool TForm1::focusNextPrevChild(bool next)
+bool MainWindow::focusNextPrevChild(bool next)
 {
     // Tab goes top to bottom as the user reads the window: module list, tabs, the
     // shown input grid and its Hint box, the results and theirs, Reset, Calculate,
     // and the picture closes the circle. Qt's own chain would follow the order in
     // which the widgets were made, and the grids' inner widgets with it.
-    const QList<QWidget *> order = {ui->ComboBox1, ui->PageControl1, ui->StringGrid1, ui->CheckBox2,
-                                    ui->StringGrid3, ui->CheckBox3, ui->StringGrid2, ui->CheckBox1,
+    const QList<QWidget *> order = {ui->ComboBox1, ui->PageControl1, initialValuesGrid(), initialValuesHint(),
+                                    elementGrid(), elementHint(), resultsGrid(), resultsHint(),
                                     ui->Button3, ui->Button1, ui->Image1};
     const QWidget *focus = QApplication::focusWidget();
     qsizetype at = -1;
@@ -178,46 +205,43 @@ bool TForm1::focusNextPrevChild(bool next)
     return false;
 }
 
-void TForm1::connectHandlers()
+void MainWindow::connectHandlers()
 {
-    connect(ui->ComboBox1, &QComboBox::currentIndexChanged, this, [this] { SelectModule(); });
-    connect(ui->CheckBox1, &QCheckBox::toggled, this, [this] { CheckBox1Change(); });
-    connect(ui->CheckBox2, &QCheckBox::toggled, this, [this] { CheckBox2Change(); });
-    connect(ui->CheckBox3, &QCheckBox::toggled, this, [this] { CheckBox3Change(); });
-    connect(ui->StringGrid1, &ValueGrid::editingDone, this, [this] { StringGrid1EditingDone(); });
-    connect(ui->StringGrid3, &ValueGrid::editingDone, this, [this] { StringGrid1EditingDone(); });
+    connect(ui->ComboBox1, &QComboBox::currentIndexChanged, this, &MainWindow::SelectModule);
+    connect(resultsHint(), &QCheckBox::toggled, this, &MainWindow::CheckBox1Change);
+    connect(initialValuesHint(), &QCheckBox::toggled, this, &MainWindow::CheckBox2Change);
+    connect(elementHint(), &QCheckBox::toggled, this, &MainWindow::CheckBox3Change);
+    connect(initialValuesGrid(), &ValueGrid::editingDone, this, &MainWindow::StringGrid1EditingDone);
+    connect(elementGrid(), &ValueGrid::editingDone, this, &MainWindow::StringGrid1EditingDone);
     // A grid's width is only known once it is shown (the second tab is hidden at
     // start), so the columns are fitted again whenever a grid changes size.
     // (The handlers store the box's unchanged state back as they do so.)
-    connect(ui->StringGrid1, &ValueGrid::resized, this, [this] { CheckBox2Change(); });
-    connect(ui->StringGrid2, &ValueGrid::resized, this, [this] { CheckBox1Change(); });
-    connect(ui->StringGrid3, &ValueGrid::resized, this, [this] { CheckBox3Change(); });
-    connect(ui->Button1, &QPushButton::clicked, this, [this] { MenuItem41Click(); });
-    connect(ui->MenuItem41, &QAction::triggered, this, [this] { MenuItem41Click(); });
-    connect(ui->Button3, &QPushButton::clicked, this, [this] { MenuItem40Click(); });
-    connect(ui->MenuItem40, &QAction::triggered, this, [this] { MenuItem40Click(); });
-    connect(ui->MenuItem9, &QAction::triggered, this, [this] { MenuItem9Click(); });
-    connect(ui->MenuItem14, &QAction::triggered, this, [this] { SaveReportToFile(); });
-    connect(ui->MenuItem19, &QAction::triggered, this, [this] { MenuItem19Click(); });
-    connect(ui->MenuItem7, &QAction::triggered, this, [this] { SaveInitialValues(); });
-    connect(ui->MenuItem27, &QAction::triggered, this, [this] { LoadInitialValues(); });
-    connect(ui->MenuItem29, &QAction::triggered, this, [this] {
-        commitOpenEdits();
-        MenuItem29Click();
-    });
-    connect(ui->MenuItem12, &QAction::triggered, this, [this] { MenuItem12Click(); });
-    connect(ui->MenuItem6, &QAction::triggered, this, [this] { MenuItem6Click(); });
-    connect(ui->MenuItem2, &QAction::triggered, this, [this] { MenuItem2Click(); });
-    connect(ui->MenuItem15, &QAction::triggered, this, [this] { MenuItem15Click(); });
-    connect(ui->MenuItem33, &QAction::triggered, this, [this] { MenuItem33Click(); });
-    connect(ui->MenuItem36, &QAction::triggered, this, [this] { MenuItem36Click(); });
-    connect(ui->MenuItem20, &QAction::triggered, this, [this] { MenuItem20Click(); });
-    connect(ui->MenuItem21, &QAction::triggered, this, [this] { MenuItem21Click(); });
-    connect(m_form4, &TForm4::settingsApplied, this,
+    connect(initialValuesGrid(), &ValueGrid::resized, this, &MainWindow::CheckBox2Change);
+    connect(resultsGrid(), &ValueGrid::resized, this, &MainWindow::CheckBox1Change);
+    connect(elementGrid(), &ValueGrid::resized, this, &MainWindow::CheckBox3Change);
+    connect(ui->Button1, &QPushButton::clicked, this, &MainWindow::MenuItem41Click);
+    connect(ui->MenuItem41, &QAction::triggered, this, &MainWindow::MenuItem41Click);
+    connect(ui->Button3, &QPushButton::clicked, this, &MainWindow::MenuItem40Click);
+    connect(ui->MenuItem40, &QAction::triggered, this, &MainWindow::MenuItem40Click);
+    connect(ui->MenuItem9, &QAction::triggered, this, &MainWindow::MenuItem9Click);
+    connect(ui->MenuItem14, &QAction::triggered, this, &MainWindow::SaveReportToFile);
+    connect(ui->MenuItem19, &QAction::triggered, this, &MainWindow::MenuItem19Click);
+    connect(ui->MenuItem7, &QAction::triggered, this, &MainWindow::SaveInitialValues);
+    connect(ui->MenuItem27, &QAction::triggered, this, &MainWindow::LoadInitialValues);
+    connect(ui->MenuItem29, &QAction::triggered, this, &MainWindow::MenuItem29Click);
+    connect(ui->MenuItem12, &QAction::triggered, this, &MainWindow::MenuItem12Click);
+    connect(ui->MenuItem6, &QAction::triggered, this, &MainWindow::MenuItem6Click);
+    connect(ui->MenuItem2, &QAction::triggered, this, &MainWindow::MenuItem2Click);
+    connect(ui->MenuItem15, &QAction::triggered, this, &MainWindow::MenuItem15Click);
+    connect(ui->MenuItem33, &QAction::triggered, this, &MainWindow::MenuItem33Click);
+    connect(ui->MenuItem36, &QAction::triggered, this, &MainWindow::MenuItem36Click);
+    connect(ui->MenuItem20, &QAction::triggered, this, &MainWindow::MenuItem20Click);
+    connect(ui->MenuItem21, &QAction::triggered, this, &MainWindow::MenuItem21Click);
+    connect(m_form4, &PreferencesDialog::settingsApplied, this,
             [this] { showOnlineState("frmpref.message05", "frmpref.message06"); });
 }
 
-void TForm1::showEvent(QShowEvent *event)
+void MainWindow::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
     if (!m_started) {
@@ -226,7 +250,7 @@ void TForm1::showEvent(QShowEvent *event)
     }
 }
 
-void TForm1::FormShow()
+void MainWindow::FormShow()
 {
     PrepareUserFolders();
     DetectLanguageCode();
@@ -243,9 +267,9 @@ void TForm1::FormShow()
     showOnlineState("frmmain.message03", "frmmain.message04");
 
     // Setting a box that changes runs its handler, which stores the value back.
-    ui->CheckBox2->setChecked(UserSettings.ShowDescription1);
-    ui->CheckBox1->setChecked(UserSettings.ShowDescription2);
-    ui->CheckBox3->setChecked(UserSettings.ShowDescription3);
+    initialValuesHint()->setChecked(UserSettings.ShowDescription1);
+    resultsHint()->setChecked(UserSettings.ShowDescription2);
+    elementHint()->setChecked(UserSettings.ShowDescription3);
 
     if (!UserSettings.OffLineMode)
         startVersionCheck();
@@ -265,7 +289,7 @@ void TForm1::FormShow()
     ui->Image1->setFocus();
 }
 
-void TForm1::fitRowsAtStart()
+void MainWindow::fitRowsAtStart()
 {
     // The split gives the results panel room for every row of the module shown at
     // start, and the window grows by what the input tabs then lack. Later size
@@ -275,8 +299,8 @@ void TForm1::fitRowsAtStart()
     const int tabsIndex = split->indexOf(ui->PageControl1);
     split->setStretchFactor(tabsIndex, 1);
     split->setStretchFactor(resultsIndex, 0);
-    const int needResults = ui->Panel2->height() + ui->StringGrid2->fullHeight() - ui->StringGrid2->height();
-    const int needTabs = ui->PageControl1->height() + ui->StringGrid1->fullHeight() - ui->StringGrid1->height();
+    const int needResults = ui->Panel2->height() + resultsGrid()->fullHeight() - resultsGrid()->height();
+    const int needTabs = ui->PageControl1->height() + initialValuesGrid()->fullHeight() - initialValuesGrid()->height();
     QList<int> sizes = split->sizes();
     const int total = sizes[tabsIndex] + sizes[resultsIndex];
     sizes[resultsIndex] = qMin(needResults, total);
@@ -291,7 +315,7 @@ void TForm1::fitRowsAtStart()
     }
 }
 
-void TForm1::startVersionCheck()
+void MainWindow::startVersionCheck()
 {
     // The answer arrives on the event loop while the window is already usable.
     m_versionCheck = new VersionCheck(this);
@@ -304,14 +328,14 @@ void TForm1::startVersionCheck()
     m_versionCheck->start(m_versionSite);
 }
 
-void TForm1::showOnlineState(const char *offLineId, const char *onLineId)
+void MainWindow::showOnlineState(const char *offLineId, const char *onLineId)
 {
     m_modePanel->setText(panelText(message(UserSettings.OffLineMode ? offLineId : onLineId)));
     for (QAction *online : {ui->MenuItem15, ui->MenuItem33, ui->MenuItem35->menuAction()})
         online->setEnabled(!UserSettings.OffLineMode);
 }
 
-void TForm1::MenuItem12Click()
+void MainWindow::MenuItem12Click()
 {
     // Modeless: the main window stays usable; a second request brings it forward.
     m_form4->show();
@@ -319,23 +343,23 @@ void TForm1::MenuItem12Click()
     m_form4->activateWindow();
 }
 
-void TForm1::MenuItem6Click()
+void MainWindow::MenuItem6Click()
 {
     m_form2->exec();
 }
 
-void TForm1::openInBrowser(const QString &target)
+void MainWindow::openInBrowser(const QString &target)
 {
     if (!OpenWithBrowser(target))
         m_dialogs->showMessage(this, message("untcommonproc.message03"));
 }
 
-void TForm1::MenuItem2Click()
+void MainWindow::MenuItem2Click()
 {
     openInBrowser(HelpPage());
 }
 
-void TForm1::MenuItem15Click()
+void MainWindow::MenuItem15Click()
 {
     if (UserSettings.OffLineMode)
         return;
@@ -345,46 +369,50 @@ void TForm1::MenuItem15Click()
     m_dialogs->showMessage(this, message(newer ? "frmmain.message05" : "frmmain.message16"));
 }
 
-void TForm1::MenuItem33Click()
+void MainWindow::MenuItem33Click()
 {
     openInBrowser(BugReportPage());
 }
 
-void TForm1::MenuItem36Click()
+void MainWindow::MenuItem36Click()
 {
     openInBrowser(FamilyHomepage());
 }
 
-void TForm1::MenuItem20Click()
+void MainWindow::MenuItem20Click()
 {
     openInBrowser(FacebookPage());
 }
 
-void TForm1::MenuItem21Click()
+void MainWindow::MenuItem21Click()
 {
     openInBrowser(AuthorHomepage());
 }
 
-void TForm1::fillModuleList()
+void MainWindow::fillModuleList()
 {
-    QStringList titles;
-    for (const QString &title : ModuleCatalogue.Titles) {
-        if (!title.isEmpty())
-            titles << title;
+    QList<int> modules;
+    for (int m = 0; m < CatalogueModuleSlots; ++m) {
+        if (!ModuleCatalogue.Titles[m].isEmpty())
+            modules << m;
     }
     // Alphabetical without regard to case, in the order of the user's language
     // (the titles are translated).
     QCollator collator{QLocale(LanguageCode)};
     collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::sort(titles.begin(), titles.end(), collator);
+    std::stable_sort(modules.begin(), modules.end(), [&collator](int a, int b) {
+        return collator.compare(ModuleCatalogue.Titles[a], ModuleCatalogue.Titles[b]) < 0;
+    });
     // Filling the list is not a selection; the start-up sequence selects after it.
+    // Each entry carries its module's dispatch number.
     const QSignalBlocker quiet(ui->ComboBox1);
     ui->ComboBox1->clear();
-    ui->ComboBox1->addItems(titles);
+    for (int m : modules)
+        ui->ComboBox1->addItem(ModuleCatalogue.Titles[m], m);
     ui->ComboBox1->setCurrentIndex(0);
 }
 
-void TForm1::SelectModule()
+void MainWindow::SelectModule()
 {
     commitOpenEdits();
     if (m_workModified) {
@@ -392,16 +420,11 @@ void TForm1::SelectModule()
     }
     m_workModified = false;
 
-    const QString selected = ui->ComboBox1->currentText();
-    for (int m = 0; m < CatalogueModuleSlots; ++m) {
-        if (ModuleCatalogue.Titles[m] == selected) {
-            m_activeModule = quint8(m);
-            break;
-        }
-    }
+    const QVariant selected = ui->ComboBox1->currentData();
+    if (selected.isValid())
+        m_activeModule = quint8(selected.toInt());
 
-    const QString picture = ProgramFolder + QStringLiteral("figures/module_%1.png")
-                                                .arg(m_activeModule + 1, 2, 10, QLatin1Char('0'));
+    const QString picture = ProgramFolder + SchematicFileName(m_activeModule);
     if (ui->Image1->loadPicture(picture)) {
         if (m_markerPanel->text() == panelText(message("frmmain.message13")))
             m_markerPanel->clear();
@@ -409,11 +432,11 @@ void TForm1::SelectModule()
         m_markerPanel->setText(panelText(message("frmmain.message13")));
     }
 
-    fillGrid(ui->StringGrid1, false);
+    fillGrid(initialValuesGrid(), false);
     CheckBox2Change();
-    fillGrid(ui->StringGrid2, false);
+    fillGrid(resultsGrid(), false);
     CheckBox1Change();
-    fillGrid(ui->StringGrid3, true);
+    fillGrid(elementGrid(), true);
     CheckBox3Change();
     CheckBox1Change();
 
@@ -424,22 +447,26 @@ void TForm1::SelectModule()
         m_markerPanel->clear();
 }
 
-void TForm1::fillGrid(ValueGrid *grid, bool positioned)
+void MainWindow::fillGrid(ValueGrid *grid, bool positioned)
 {
-    const auto &labels = grid == ui->StringGrid1   ? ModuleCatalogue.InitialValueLabels
-                         : grid == ui->StringGrid2 ? ModuleCatalogue.CalculatedValueLabels
-                                                   : ModuleCatalogue.ElementParameterLabels;
+    const CalculationCells fresh = FreshCells(m_activeModule);
+    const bool inputs = grid == initialValuesGrid();
+    const bool results = grid == resultsGrid();
+    const auto &labels = inputs    ? ModuleCatalogue.InitialValueLabels
+                         : results ? ModuleCatalogue.CalculatedValueLabels
+                                   : ModuleCatalogue.ElementParameterLabels;
+    const QStringList &values = inputs ? fresh.initialValues : results ? fresh.calculatedValues : fresh.elementParameters;
     QList<QStringList> rows;
-    for (int r = 0; r < kShownRows; ++r) {
+    for (int r = 0; r < ShownRows; ++r) {
         const QString label = labels[m_activeModule][r];
         if (label.isEmpty())
             continue;
+        const QString &value = values[rows.size()];
         if (positioned)
-            rows << QStringList{PositionedLabelField(label, 1), PositionedLabelField(label, 5),
-                                QStringLiteral("0"), PositionedLabelField(label, 4)};
+            rows << QStringList{PositionedLabelField(label, 1), PositionedLabelField(label, 5), value,
+                                PositionedLabelField(label, 4)};
         else
-            rows << QStringList{QuantityLabelField(label, 4), QStringLiteral("0"),
-                                QuantityLabelField(label, 3)};
+            rows << QStringList{QuantityLabelField(label, 4), value, QuantityLabelField(label, 3)};
     }
     grid->setRowCountKeepingTitle(1 + int(rows.size()));
     const int nameColumn = positioned ? 1 : 0;
@@ -453,7 +480,7 @@ void TForm1::fillGrid(ValueGrid *grid, bool positioned)
     grid->resizeColumnsToContents();
 }
 
-void TForm1::applyHintLayout(ValueGrid *grid, bool ticked, int valueColumn, int valueWidth)
+void MainWindow::applyHintLayout(ValueGrid *grid, bool ticked, int valueColumn, int valueWidth)
 {
     const int total = grid->usableWidth();
     int before = 0;
@@ -471,48 +498,48 @@ void TForm1::applyHintLayout(ValueGrid *grid, bool ticked, int valueColumn, int 
     }
 }
 
-void TForm1::CheckBox1Change()
+void MainWindow::CheckBox1Change()
 {
-    UserSettings.ShowDescription2 = ui->CheckBox1->isChecked();
-    applyHintLayout(ui->StringGrid2, ui->CheckBox1->isChecked(), 1, kValueWidth);
+    UserSettings.ShowDescription2 = resultsHint()->isChecked();
+    applyHintLayout(resultsGrid(), resultsHint()->isChecked(), 1, kValueWidth);
 }
 
-void TForm1::CheckBox2Change()
+void MainWindow::CheckBox2Change()
 {
-    UserSettings.ShowDescription1 = ui->CheckBox2->isChecked();
-    applyHintLayout(ui->StringGrid1, ui->CheckBox2->isChecked(), 1, kValueWidth);
+    UserSettings.ShowDescription1 = initialValuesHint()->isChecked();
+    applyHintLayout(initialValuesGrid(), initialValuesHint()->isChecked(), 1, kValueWidth);
 }
 
-void TForm1::CheckBox3Change()
+void MainWindow::CheckBox3Change()
 {
-    UserSettings.ShowDescription3 = ui->CheckBox3->isChecked();
-    applyHintLayout(ui->StringGrid3, ui->CheckBox3->isChecked(), 2, kElementValueWidth);
+    UserSettings.ShowDescription3 = elementHint()->isChecked();
+    applyHintLayout(elementGrid(), elementHint()->isChecked(), 2, kElementValueWidth);
 }
 
-void TForm1::StringGrid1EditingDone()
+void MainWindow::StringGrid1EditingDone()
 {
     UpdateWorkModified();
 }
 
-void TForm1::commitOpenEdits()
+void MainWindow::commitOpenEdits()
 {
     // What is typed into a cell counts as soon as a command looks at the grids,
     // exactly as if the user had pressed Enter first.
-    const bool inputs = ui->StringGrid1->commitOpenEditor();
-    const bool elements = ui->StringGrid3->commitOpenEditor();
+    const bool inputs = initialValuesGrid()->commitOpenEditor();
+    const bool elements = elementGrid()->commitOpenEditor();
     if (inputs || elements)
         UpdateWorkModified();
 }
 
-void TForm1::MenuItem41Click()
+void MainWindow::MenuItem41Click()
 {
     commitOpenEdits();
 
-    CalculationCells cells{valueCells(ui->StringGrid1, 1), valueCells(ui->StringGrid3, 2),
-                           valueCells(ui->StringGrid2, 1)};
+    CalculationCells cells{valueCells(initialValuesGrid(), 1), valueCells(elementGrid(), 2),
+                           valueCells(resultsGrid(), 1)};
     const CalculationOutcome outcome = RunCalculation(m_activeModule, cells);
-    setValueCells(ui->StringGrid1, 1, cells.initialValues);
-    setValueCells(ui->StringGrid3, 2, cells.elementParameters);
+    setValueCells(initialValuesGrid(), 1, cells.initialValues);
+    setValueCells(elementGrid(), 2, cells.elementParameters);
     if (outcome.badValue) {
         m_dialogs->showMessage(this, outcome.badValueMessage);
         showBadValue(outcome.badValueIsElement, outcome.badValueIndex);
@@ -520,18 +547,18 @@ void TForm1::MenuItem41Click()
     }
     if (!outcome.success)
         m_dialogs->showMessage(this, outcome.failureMessage);
-    setValueCells(ui->StringGrid2, 1, cells.calculatedValues);
+    setValueCells(resultsGrid(), 1, cells.calculatedValues);
 }
 
-void TForm1::showBadValue(bool isElement, int index)
+void MainWindow::showBadValue(bool isElement, int index)
 {
     // The cell may be on the hidden tab, and one symbol can name several rows (the
     // tube's "V1"): show the very cell, ready to be mended.
     ui->PageControl1->setCurrentWidget(isElement ? ui->TabSheet2 : ui->TabSheet1);
-    (isElement ? ui->StringGrid3 : ui->StringGrid1)->focusValueCell(index + 1);
+    (isElement ? elementGrid() : initialValuesGrid())->focusValueCell(index + 1);
 }
 
-QStringList TForm1::valueCells(ValueGrid *grid, int column) const
+QStringList MainWindow::valueCells(ValueGrid *grid, int column) const
 {
     QStringList texts;
     for (int k = 1; k < grid->rowCount(); ++k)
@@ -539,22 +566,19 @@ QStringList TForm1::valueCells(ValueGrid *grid, int column) const
     return texts;
 }
 
-void TForm1::setValueCells(ValueGrid *grid, int column, const QStringList &texts)
+void MainWindow::setValueCells(ValueGrid *grid, int column, const QStringList &texts)
 {
     for (int k = 1; k < grid->rowCount() && k <= texts.size(); ++k)
         grid->setCellText(column, k, texts[k - 1]);
 }
 
-void TForm1::MenuItem40Click()
+void MainWindow::MenuItem40Click()
 {
     commitOpenEdits();
     if (m_workModified)
         askToSaveWork();
-    for (quint8 row = 0; row < kShownRows; ++row)
-        SetModuleInitialValue(m_activeModule, row, 0);
-    for (quint8 row = 0; row < kShownRows; ++row)
-        SetModuleElementParameter(m_activeModule, row, 0);
-    for (auto [grid, column] : {std::pair{ui->StringGrid1, 1}, {ui->StringGrid2, 1}, {ui->StringGrid3, 2}}) {
+    ResetInputs(m_activeModule);
+    for (auto [grid, column] : {std::pair{initialValuesGrid(), 1}, {resultsGrid(), 1}, {elementGrid(), 2}}) {
         for (int k = 1; k < grid->rowCount(); ++k)
             grid->setCellText(column, k, QStringLiteral("0"));
     }
@@ -562,18 +586,18 @@ void TForm1::MenuItem40Click()
     UpdateWorkModified();
 }
 
-void TForm1::MenuItem9Click()
+void MainWindow::MenuItem9Click()
 {
     close();
 }
 
-void TForm1::MenuItem19Click()
+void MainWindow::MenuItem19Click()
 {
     if (SaveUserSettings() == SettingsResult::WriteFailed)
         m_dialogs->showMessage(this, message("untcommonproc.message02"));
 }
 
-void TForm1::closeEvent(QCloseEvent *event)
+void MainWindow::closeEvent(QCloseEvent *event)
 {
     commitOpenEdits();
     if (m_workModified)
@@ -584,34 +608,34 @@ void TForm1::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
-void TForm1::askToSaveWork()
+void MainWindow::askToSaveWork()
 {
     if (m_dialogs->askYesNo(this, message("frmmain.message14")))
         SaveReportToFile();
 }
 
-QString TForm1::valuesText() const
+QString MainWindow::valuesText() const
 {
     QString text;
-    for (int k = 1; k < ui->StringGrid1->rowCount(); ++k)
-        text += ui->StringGrid1->cellText(1, k);
-    for (int k = 1; k < ui->StringGrid3->rowCount(); ++k)
-        text += ui->StringGrid3->cellText(2, k);
+    for (int k = 1; k < initialValuesGrid()->rowCount(); ++k)
+        text += initialValuesGrid()->cellText(1, k);
+    for (int k = 1; k < elementGrid()->rowCount(); ++k)
+        text += elementGrid()->cellText(2, k);
     return text;
 }
 
-void TForm1::TakeValuesSnapshot()
+void MainWindow::TakeValuesSnapshot()
 {
     m_valuesSnapshot = valuesText();
 }
 
-void TForm1::UpdateWorkModified()
+void MainWindow::UpdateWorkModified()
 {
     m_workModified = valuesText() != m_valuesSnapshot;
     m_markerPanel->setText(m_workModified ? QStringLiteral(" *") : QString());
 }
 
-QString TForm1::reportHeading(QWidget *control) const
+QString MainWindow::reportHeading(QWidget *control) const
 {
     QString text;
     if (control == ui->TabSheet2)
@@ -621,7 +645,7 @@ QString TForm1::reportHeading(QWidget *control) const
     return text.remove(QLatin1Char('&'));
 }
 
-QString TForm1::askFileToWrite(const char *titleId, const char *filterId, const QString &proposedName)
+QString MainWindow::askFileToWrite(const char *titleId, const char *filterId, const QString &proposedName)
 {
     // The dialog starts in the document folder every time and does not ask about
     // overwriting; the question is ours.
@@ -639,7 +663,7 @@ QString TForm1::askFileToWrite(const char *titleId, const char *filterId, const 
     return path;
 }
 
-bool TForm1::SaveReportToFile()
+bool MainWindow::SaveReportToFile()
 {
     commitOpenEdits();
     const QString path = askFileToWrite("frmmain.message06", "frmmain.message07", QStringLiteral("result.txt"));
@@ -648,8 +672,8 @@ bool TForm1::SaveReportToFile()
 
     const ReportHeadings headings{reportHeading(ui->TabSheet2), reportHeading(ui->Label3),
                                   reportHeading(ui->Label2)};
-    const ReportCells values{valueCells(ui->StringGrid3, 2), valueCells(ui->StringGrid1, 1),
-                             valueCells(ui->StringGrid2, 1)};
+    const ReportCells values{valueCells(elementGrid(), 2), valueCells(initialValuesGrid(), 1),
+                             valueCells(resultsGrid(), 1)};
     const QStringList lines = SizingReportLines(m_activeModule, headings, values);
     m_reportLines = lines;
 
@@ -662,8 +686,9 @@ bool TForm1::SaveReportToFile()
     return true;
 }
 
-void TForm1::MenuItem29Click()
+void MainWindow::MenuItem29Click()
 {
+    commitOpenEdits();
     QPrinter printer(QPrinter::HighResolution);
     // Print to file starts in the document folder, as every file dialog does. A name
     // ending in ".pdf" also switches the printer to PDF output; the output that the
@@ -678,15 +703,15 @@ void TForm1::MenuItem29Click()
     content.elementHeading = reportHeading(ui->TabSheet2);
     content.initialHeading = reportHeading(ui->Label3);
     content.calculatedHeading = reportHeading(ui->Label2);
-    content.elementCells = valueCells(ui->StringGrid3, 2);
-    content.initialCells = valueCells(ui->StringGrid1, 1);
-    content.calculatedCells = valueCells(ui->StringGrid2, 1);
+    content.elementCells = valueCells(elementGrid(), 2);
+    content.initialCells = valueCells(initialValuesGrid(), 1);
+    content.calculatedCells = valueCells(resultsGrid(), 1);
     content.picture = ui->Image1->picture();
     if (!PrintReport(printer, content))
         m_dialogs->showError(this, message("frmmain.message27"));
 }
 
-void TForm1::SaveInitialValues()
+void MainWindow::SaveInitialValues()
 {
     commitOpenEdits();
     const QString path = askFileToWrite("frmmain.message19", "frmmain.message20",
@@ -694,13 +719,13 @@ void TForm1::SaveInitialValues()
     if (path.isEmpty())
         return;
     const QByteArray bytes = InitialValuesFileBytes(ModuleCatalogue.Codes[m_activeModule],
-                                                    valueCells(ui->StringGrid3, 2),
-                                                    valueCells(ui->StringGrid1, 1));
+                                                    valueCells(elementGrid(), 2),
+                                                    valueCells(initialValuesGrid(), 1));
     if (!WriteWholeFile(path, bytes))
         m_dialogs->showError(this, message("frmmain.message08"));
 }
 
-void TForm1::LoadInitialValues()
+void MainWindow::LoadInitialValues()
 {
     FileDialogSetup setup;
     setup.title = message("frmmain.message21");
@@ -712,7 +737,7 @@ void TForm1::LoadInitialValues()
     LoadInitialValuesFrom(path);
 }
 
-void TForm1::LoadInitialValuesFrom(const QString &path)
+void MainWindow::LoadInitialValuesFrom(const QString &path)
 {
     commitOpenEdits();
     // The whole file is read and checked before any cell changes: a file of
@@ -742,23 +767,23 @@ void TForm1::LoadInitialValuesFrom(const QString &path)
             return;
         }
     }
-    QStringList elements = valueCells(ui->StringGrid3, 2);
-    QStringList inputs = valueCells(ui->StringGrid1, 1);
+    QStringList elements = valueCells(elementGrid(), 2);
+    QStringList inputs = valueCells(initialValuesGrid(), 1);
     if (FillCellsFromFile(file, elements, inputs)) {
-        setValueCells(ui->StringGrid3, 2, elements);
-        setValueCells(ui->StringGrid1, 1, inputs);
+        setValueCells(elementGrid(), 2, elements);
+        setValueCells(initialValuesGrid(), 1, inputs);
         UpdateWorkModified();
     }
     AddRecentFile(path);
 }
 
-void TForm1::AddRecentFile(const QString &path)
+void MainWindow::AddRecentFile(const QString &path)
 {
     AddRecentPath(m_recentFiles, path);
     RebuildRecentMenu();
 }
 
-void TForm1::RebuildRecentMenu()
+void MainWindow::RebuildRecentMenu()
 {
     QMenu *menu = ui->MenuItem31;
     menu->setEnabled(true);

@@ -12,9 +12,10 @@
 #include <memory>
 
 class DialogSeam;
+class QCheckBox;
 class QLabel;
-class TForm2;
-class TForm4;
+class AboutBox;
+class PreferencesDialog;
 class ValueGrid;
 class VersionCheck;
 
@@ -22,12 +23,12 @@ namespace Ui {
 class TForm1;
 }
 
-class TForm1 : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 
 public:
-    explicit TForm1(QWidget *parent = nullptr);
-    ~TForm1() override;
+    explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
 
     // The arguments the program was started with (the first one may be "-o").
     void setCommandLine(const QStringList &arguments);
@@ -39,13 +40,25 @@ public:
     quint8 activeModule() const { return m_activeModule; }
     bool workModified() const { return m_workModified; }
 
+    AboutBox *aboutBox() const { return m_form2; }
+    PreferencesDialog *preferences() const { return m_form4; }
+
+    // The "Load recent" list.
+    const RecentFileList &recentFiles() const { return m_recentFiles; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;  // FormCloseQuery
+    bool focusNextPrevChild(bool next) override;
+
+private:
     // Handlers named after their controls and events.
     void FormShow();
     void SelectModule();  // ComboBox1Change
-    void CheckBox1Change();
-    void CheckBox2Change();
-    void CheckBox3Change();
-    void StringGrid1EditingDone();
+    void CheckBox1Change();  // the results' Hint box
+    void CheckBox2Change();  // the initial values' Hint box
+    void CheckBox3Change();  // the element parameters' Hint box
+    void StringGrid1EditingDone();  // either input grid
     void MenuItem41Click();  // Calculate!
     void MenuItem40Click();  // Reset data
     void MenuItem9Click();   // Quit
@@ -58,33 +71,26 @@ public:
     void MenuItem36Click();  // Homepage
     void MenuItem20Click();  // Facebook page
     void MenuItem21Click();  // author's homepage
-
-    TForm2 *aboutBox() const { return m_form2; }
-    TForm4 *preferences() const { return m_form4; }
-
     // Saves the sizing report through the save dialog; true when it was written.
     bool SaveReportToFile();
     void MenuItem29Click();  // Print report
-
     // The initial-values file.
     void SaveInitialValues();
     void LoadInitialValues();
     void LoadInitialValuesFrom(const QString &path);
-
-    // The "Load recent" list and submenu.
-    const RecentFileList &recentFiles() const { return m_recentFiles; }
     void AddRecentFile(const QString &path);
     void RebuildRecentMenu();
-
     void TakeValuesSnapshot();
     void UpdateWorkModified();
 
-protected:
-    void showEvent(QShowEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;  // FormCloseQuery
-    bool focusNextPrevChild(bool next) override;
+    // The grids and their Hint boxes by what they show.
+    ValueGrid *initialValuesGrid() const;
+    ValueGrid *elementGrid() const;
+    ValueGrid *resultsGrid() const;
+    QCheckBox *initialValuesHint() const;
+    QCheckBox *elementHint() const;
+    QCheckBox *resultsHint() const;
 
-private:
     void setUpStatusBar();
     void setUpGrids();
     void fitRowsAtStart();
@@ -109,8 +115,8 @@ private:
 
     std::unique_ptr<Ui::TForm1> ui;
     std::unique_ptr<DialogSeam> m_dialogs;
-    TForm2 *m_form2 = nullptr;  // the About box, created with the window
-    TForm4 *m_form4 = nullptr;  // the Preferences dialog, created with the window
+    AboutBox *m_form2 = nullptr;  // the About box, created with the window
+    PreferencesDialog *m_form4 = nullptr;  // the Preferences dialog, created with the window
     VersionCheck *m_versionCheck = nullptr;
     QString m_versionSite;
     QLabel *m_modePanel = nullptr;

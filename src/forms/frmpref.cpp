@@ -8,22 +8,22 @@
 #include "common/user_settings.h"
 #include "forms/dialog_seam.h"
 
-TForm4::TForm4(QWidget *parent)
+PreferencesDialog::PreferencesDialog(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
     , ui(std::make_unique<Ui::TForm4>())
 {
     ui->setupUi(this);
-    connect(ui->Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-    connect(ui->Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
-    connect(ui->Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
-    connect(ui->Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
-    connect(ui->Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
+    connect(ui->Button1, &QPushButton::clicked, this, &PreferencesDialog::Button1Click);
+    connect(ui->Button2, &QPushButton::clicked, this, &PreferencesDialog::Button2Click);
+    connect(ui->Button3, &QPushButton::clicked, this, &PreferencesDialog::Button3Click);
+    connect(ui->Button4, &QPushButton::clicked, this, &PreferencesDialog::Button4Click);
+    connect(ui->Button5, &QPushButton::clicked, this, &PreferencesDialog::Button5Click);
 }
 
-TForm4::~TForm4() = default;
+PreferencesDialog::~PreferencesDialog() = default;
 
-void TForm4::showEvent(QShowEvent *event)
+void PreferencesDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     // Every showing starts from the settings; edits neither set nor cancelled are gone.
@@ -34,7 +34,7 @@ void TForm4::showEvent(QShowEvent *event)
     ui->Edit1->setFocus();
 }
 
-void TForm4::Button1Click()
+void PreferencesDialog::Button1Click()
 {
     UserSettings.Browser = ui->Edit1->text().left(SettingsTextLimit);
     UserSettings.Mailer = ui->Edit2->text().left(SettingsTextLimit);
@@ -44,12 +44,12 @@ void TForm4::Button1Click()
     hide();
 }
 
-void TForm4::Button2Click()
+void PreferencesDialog::Button2Click()
 {
     hide();
 }
 
-void TForm4::Button3Click()
+void PreferencesDialog::Button3Click()
 {
     ui->Edit1->setText(DefaultBrowserCommand());
     ui->Edit2->setText(DefaultMailerCommand());
@@ -57,17 +57,17 @@ void TForm4::Button3Click()
     ui->CheckBox2->setChecked(true);
 }
 
-void TForm4::Button4Click()
+void PreferencesDialog::Button4Click()
 {
     pickProgram("frmpref.message01", ui->Edit1);
 }
 
-void TForm4::Button5Click()
+void PreferencesDialog::Button5Click()
 {
     pickProgram("frmpref.message02", ui->Edit2);
 }
 
-void TForm4::pickProgram(const char *titleId, QLineEdit *field)
+void PreferencesDialog::pickProgram(const char *titleId, QLineEdit *field)
 {
     if (!m_dialogs)
         return;

@@ -13,20 +13,14 @@ namespace Ui {
 class TForm4;
 }
 
-class TForm4 : public QDialog {
+class PreferencesDialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TForm4(QWidget *parent = nullptr);
-    ~TForm4() override;
+    explicit PreferencesDialog(QWidget *parent = nullptr);
+    ~PreferencesDialog() override;
 
     void setDialogSeam(DialogSeam *dialogs) { m_dialogs = dialogs; }
-
-    void Button1Click();  // Set
-    void Button2Click();  // Cancel
-    void Button3Click();  // Default
-    void Button4Click();  // pick the browser
-    void Button5Click();  // pick the mailer
 
 signals:
     // The settings were set; the main window shows the new off-line state.
@@ -36,6 +30,11 @@ protected:
     void showEvent(QShowEvent *event) override;  // FormShow
 
 private:
+    void Button1Click();  // Set
+    void Button2Click();  // Cancel
+    void Button3Click();  // Default
+    void Button4Click();  // pick the browser
+    void Button5Click();  // pick the mailer
     void pickProgram(const char *titleId, class QLineEdit *field);
 
     std::unique_ptr<Ui::TForm4> ui;

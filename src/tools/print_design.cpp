@@ -2,11 +2,12 @@
 // calculated as the window would, to a PDF file. Used by scripts/screenshots.sh to
 // look at the printed report without a printer.
 //
-//   print_design DESIGN.cav OUTPUT.pdf FIGURES_FOLDER
-#include "common/calculation_cycle.h"
+//   print_design DESIGN.cav OUTPUT.pdf PROGRAM_FOLDER   (the folder that holds figures/)
+#include "common/calculate_command.h"
 #include "common/initial_values_file.h"
 #include "common/module_catalogue.h"
 #include "common/number_text.h"
+#include "common/program_info.h"
 #include "common/sizing_report.h"
 #include "forms/report_printer.h"
 
@@ -20,7 +21,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     if (argc != 4) {
-        std::fputs("usage: print_design DESIGN.cav OUTPUT.pdf FIGURES_FOLDER\n", stderr);
+        std::fputs("usage: print_design DESIGN.cav OUTPUT.pdf PROGRAM_FOLDER\n", stderr);
         return 2;
     }
     InitializeModules();
@@ -32,16 +33,25 @@ int main(int argc, char *argv[])
         std::fputs("print_design: cannot read the design\n", stderr);
         return 1;
     }
+    // The design's module is the one its module_id names; the file must then pass
+    // the checks the window makes before it loads one (a version warning is
+    // passed over here).
     int module = -1;
     for (const auto &part : file.parts) {
         for (const auto &entry : part.info) {
-            if (entry.name == QLatin1String("module_id"))
+            if (module < 0 && entry.name == QLatin1String("module_id"))
                 module = DispatchNumberOfCode(entry.text);
         }
     }
     if (module < 0) {
         std::fputs("print_design: the design names no module\n", stderr);
         return 1;
+    }
+    for (const InitialValuesFinding &finding : InitialValuesFindings(file, ModuleCatalogue.Codes[module], ProgramVersion)) {
+        if (finding.refusesLoad()) {
+            std::fputs("print_design: the window would not load this design\n", stderr);
+            return 1;
+        }
     }
 
     // The cells as the window holds them after loading the file and pressing F3.
@@ -58,9 +68,7 @@ int main(int argc, char *argv[])
     content.elementCells = cells.elementParameters;
     content.initialCells = cells.initialValues;
     content.calculatedCells = cells.calculatedValues;
-    content.picture = QImage(QStringLiteral("%1/module_%2.png")
-                                 .arg(QString::fromLocal8Bit(argv[3]))
-                                 .arg(module + 1, 2, 10, QLatin1Char('0')));
+    content.picture = QImage(QString::fromLocal8Bit(argv[3]) + QLatin1Char('/') + SchematicFileName(quint8(module)));
 
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);

@@ -48,7 +48,7 @@ private:
 class TestEnvironment : public QObject, private WindowFixture {
     Q_OBJECT
 
-    TForm4 *preferences() const { return m_window->preferences(); }
+    PreferencesDialog *preferences() const { return m_window->preferences(); }
     template <typename T>
     T *pref(const char *name) const { return preferences()->findChild<T *>(QLatin1String(name)); }
 
@@ -186,7 +186,7 @@ private slots:
     void aboutBoxTextsAndLinks()
     {
         start({"voltsmith", "-o"});
-        TForm2 *about = m_window->aboutBox();
+        AboutBox *about = m_window->aboutBox();
         QCOMPARE(about->titleLine(), QStringLiteral("Voltsmith v0.2.1"));
         QCOMPARE(about->windowTitle(), QStringLiteral("About"));
         QCOMPARE(about->findChild<QLabel *>("Label4")->text(), FamilySite);

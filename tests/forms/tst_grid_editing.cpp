@@ -2,7 +2,7 @@
 // and keys in quick succession, the keyboard path through the window, a bad
 // value shown where it is, the fixed title row, rows that fit at the start-up
 // size and tool tips that show what a narrow column cuts off.
-#include "common/calculation_cycle.h"
+#include "common/calculate_command.h"
 #include "common/module_catalogue.h"
 #include "common/number_text.h"
 #include "forms/schematic_view.h"

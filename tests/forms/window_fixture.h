@@ -20,7 +20,7 @@
 class WindowFixture {
 protected:
     std::unique_ptr<QTemporaryDir> m_home;
-    std::unique_ptr<TForm1> m_window;
+    std::unique_ptr<MainWindow> m_window;
     ScriptedDialogs *m_dialogs = nullptr;
     QString m_versionSite = QStringLiteral("http://127.0.0.1:9");
 
@@ -74,7 +74,7 @@ protected:
     {
         if (!settings.isEmpty())
             writeFile(configFile("voltsmith.ini"), settings);
-        m_window = std::make_unique<TForm1>();
+        m_window = std::make_unique<MainWindow>();
         auto dialogs = std::make_unique<ScriptedDialogs>();
         m_dialogs = dialogs.get();
         m_window->setDialogSeam(std::move(dialogs));

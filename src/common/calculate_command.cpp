@@ -1,5 +1,6 @@
-#include "common/calculation_cycle.h"
+#include "common/calculate_command.h"
 
+#include "common/fixed_text.h"
 #include "common/module_catalogue.h"
 #include "common/named_messages.h"
 #include "common/number_text.h"
@@ -7,8 +8,6 @@
 
 namespace {
 
-constexpr int kShownRows = 8;
-constexpr int kMaxCellText = 255;
 
 // Reads one group of input cells into the module; false on a bad value.
 bool sendInputs(quint8 m, QStringList &texts, bool elements, CalculationOutcome &outcome)
@@ -40,7 +39,7 @@ bool sendInputs(quint8 m, QStringList &texts, bool elements, CalculationOutcome 
 CalculationCells FreshCells(quint8 m)
 {
     CalculationCells cells;
-    for (int r = 0; r < kShownRows; ++r) {
+    for (int r = 0; r < ShownRows; ++r) {
         if (!ModuleCatalogue.InitialValueLabels[m][r].isEmpty())
             cells.initialValues << QStringLiteral("0");
         if (!ModuleCatalogue.ElementParameterLabels[m][r].isEmpty())
@@ -63,9 +62,17 @@ CalculationOutcome RunCalculation(quint8 m, CalculationCells &cells)
         outcome.failureNumber = LastFailureNumber;
         outcome.failureMessage = LastErrorMessage;
     }
-    for (int k = 0; k < kShownRows && k < cells.calculatedValues.size(); ++k) {
-        const QString text = FormatValue(GetModuleCalculatedValue(m, quint8(k))).left(kMaxCellText);
+    for (int k = 0; k < ShownRows && k < cells.calculatedValues.size(); ++k) {
+        const QString text = FormatValue(GetModuleCalculatedValue(m, quint8(k))).left(FixedTextLength);
         cells.calculatedValues[k] = text.isEmpty() ? QStringLiteral("0") : text;
     }
     return outcome;
+}
+
+void ResetInputs(quint8 m)
+{
+    for (quint8 row = 0; row < ShownRows; ++row) {
+        SetModuleInitialValue(m, row, 0);
+        SetModuleElementParameter(m, row, 0);
+    }
 }

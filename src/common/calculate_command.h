@@ -35,3 +35,7 @@ CalculationCells FreshCells(quint8 m);
 // it, and the rows above it have already been passed to the module. After a calculation, successful or not, every result
 // text is FormatValue of the module's value, "0" where that is empty.
 CalculationOutcome RunCalculation(quint8 m, CalculationCells &cells);
+
+// The Reset command's part in module m: every shown input and element parameter
+// becomes 0 (the results keep their values until the next calculation).
+void ResetInputs(quint8 m);

@@ -49,12 +49,12 @@ void TForm2::showEvent(QShowEvent *event)
 
 void TForm2::Label4Click()
 {
-    if (!OpenWithBrowser(ui->Label4->text().left(kMaxTarget)) && m_dialogs)
+    if (!OpenWithBrowser(UserSettings.Browser, ui->Label4->text().left(kMaxTarget)) && m_dialogs)
         m_dialogs->showMessage(this, NamedMessage(QStringLiteral("untcommonproc.message03")));
 }
 
 void TForm2::Label5Click()
 {
-    if (!OpenWithMailer(ui->Label5->text().left(kMaxTarget)) && m_dialogs)
+    if (!OpenWithMailer(UserSettings.Mailer, ui->Label5->text().left(kMaxTarget)) && m_dialogs)
         m_dialogs->showMessage(this, NamedMessage(QStringLiteral("untcommonproc.message04")));
 }

@@ -13,7 +13,7 @@
 #include "common/user_settings.h"
 #include "common/whole_file.h"
 #include "common/launcher.h"
-#include "common/version_check.h"
+#include "online/version_check.h"
 #include "forms/dialog_seam.h"
 #include "forms/frmabout.h"
 #include "forms/frmpref.h"
@@ -301,7 +301,7 @@ void TForm1::startVersionCheck()
         m_versionCheck->deleteLater();
         m_versionCheck = nullptr;
     });
-    m_versionCheck->start(m_versionSite);
+    m_versionCheck->start(m_versionSite, UserSettings.OffLineMode);
 }
 
 void TForm1::showOnlineState(const char *offLineId, const char *onLineId)
@@ -326,13 +326,13 @@ void TForm1::MenuItem6Click()
 
 void TForm1::openInBrowser(const QString &target)
 {
-    if (!OpenWithBrowser(target))
+    if (!OpenWithBrowser(UserSettings.Browser, target))
         m_dialogs->showMessage(this, message("untcommonproc.message03"));
 }
 
 void TForm1::MenuItem2Click()
 {
-    openInBrowser(HelpPage());
+    openInBrowser(HelpPage(ProgramFolder, LanguageCode));
 }
 
 void TForm1::MenuItem15Click()
@@ -340,19 +340,19 @@ void TForm1::MenuItem15Click()
     if (UserSettings.OffLineMode)
         return;
     QApplication::setOverrideCursor(Qt::BusyCursor);
-    const bool newer = CheckForNewVersion(m_versionSite);
+    const bool newer = CheckForNewVersion(m_versionSite, UserSettings.OffLineMode);
     QApplication::restoreOverrideCursor();
     m_dialogs->showMessage(this, message(newer ? "frmmain.message05" : "frmmain.message16"));
 }
 
 void TForm1::MenuItem33Click()
 {
-    openInBrowser(BugReportPage());
+    openInBrowser(BugReportPage(LanguageCode));
 }
 
 void TForm1::MenuItem36Click()
 {
-    openInBrowser(FamilyHomepage());
+    openInBrowser(FamilyHomepage(LanguageCode));
 }
 
 void TForm1::MenuItem20Click()
@@ -362,7 +362,7 @@ void TForm1::MenuItem20Click()
 
 void TForm1::MenuItem21Click()
 {
-    openInBrowser(AuthorHomepage());
+    openInBrowser(AuthorHomepage(LanguageCode));
 }
 
 void TForm1::fillModuleList()

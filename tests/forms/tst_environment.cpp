@@ -180,7 +180,7 @@ private slots:
 
         QCOMPARE(m_dialogs->asked, QStringList{"open: Select browser application"});
         QVERIFY(QTest::qWaitFor([&] { return QFile::exists(record); }, 10000));
-        QCOMPARE(readFile(record), HelpPage().toUtf8() + '\0');
+        QCOMPARE(readFile(record), HelpPage(ProgramFolder, LanguageCode).toUtf8() + '\0');
     }
 
     void aboutBoxTextsAndLinks()

@@ -4,7 +4,7 @@
 // arrive, and judge a well-framed document exactly as IsNewerPublishedVersion does,
 // which in turn must agree with a plain reading of the version text.
 #include "common/program_info.h"
-#include "common/version_check.h"
+#include "online/version_check.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "common/launcher.h"
 
+#include "common/fixed_text.h"
 #include "common/program_info.h"
-#include "common/user_settings.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -11,16 +11,16 @@
 
 namespace {
 
-constexpr int kMaxCommandLine = 255;
+constexpr int kMaxCommandLine = FixedTextLength;
 
 bool isBlank(QChar c)
 {
     return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n');
 }
 
-bool hungarian()
+bool hungarian(const QString &language)
 {
-    return LanguageCode == QLatin1String("hu");
+    return language == QLatin1String("hu");
 }
 
 } // namespace
@@ -96,25 +96,25 @@ bool StartDetached(const QStringList &words)
     return QProcess::startDetached(words.first(), words.mid(1));
 }
 
-bool OpenWithBrowser(const QString &target)
+bool OpenWithBrowser(const QString &browserCommand, const QString &target)
 {
-    return StartDetached(LaunchWords(UserSettings.Browser, target));
+    return StartDetached(LaunchWords(browserCommand, target));
 }
 
-bool OpenWithMailer(const QString &address)
+bool OpenWithMailer(const QString &mailerCommand, const QString &address)
 {
-    return StartDetached(LaunchWords(UserSettings.Mailer, address));
+    return StartDetached(LaunchWords(mailerCommand, address));
 }
 
-QString BugReportPage()
+QString BugReportPage(const QString &language)
 {
-    return AuthorSite + (hungarian() ? QStringLiteral("/brasswork/bugreport_hu.php")
-                                     : QStringLiteral("/brasswork/bugreport_en.php"));
+    return AuthorSite + (hungarian(language) ? QStringLiteral("/brasswork/bugreport_hu.php")
+                                             : QStringLiteral("/brasswork/bugreport_en.php"));
 }
 
-QString FamilyHomepage()
+QString FamilyHomepage(const QString &language)
 {
-    return hungarian() ? FamilySite : FamilySite + QStringLiteral("/english");
+    return hungarian(language) ? FamilySite : FamilySite + QStringLiteral("/english");
 }
 
 QString FacebookPage()
@@ -122,19 +122,19 @@ QString FacebookPage()
     return FacebookSite + QStringLiteral("/brasswork");
 }
 
-QString AuthorHomepage()
+QString AuthorHomepage(const QString &language)
 {
-    return hungarian() ? AuthorSite : AuthorSite + QStringLiteral("/en");
+    return hungarian(language) ? AuthorSite : AuthorSite + QStringLiteral("/en");
 }
 
-QString HelpPage()
+QString HelpPage(const QString &programFolder, const QString &language)
 {
     // The page of the user's language where one exists, looked for first beside
     // the working folder, then beside the program; always opened from the latter.
-    const QString page = QStringLiteral("help/") + LanguageCode + QStringLiteral(".html");
-    if (QFileInfo::exists(QDir::current().filePath(page)) || QFileInfo::exists(ProgramFolder + page))
-        return ProgramFolder + page;
-    return ProgramFolder + QStringLiteral("help/en.html");
+    const QString page = QStringLiteral("help/") + language + QStringLiteral(".html");
+    if (QFileInfo::exists(QDir::current().filePath(page)) || QFileInfo::exists(programFolder + page))
+        return programFolder + page;
+    return programFolder + QStringLiteral("help/en.html");
 }
 
 QString DefaultBrowserCommand()

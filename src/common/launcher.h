@@ -26,16 +26,19 @@ QStringList LaunchWords(const QString &command, const QString &target);
 // started (no program, not found, not executable).
 bool StartDetached(const QStringList &words);
 
-// With the Browser and Mailer commands of the user's settings.
-bool OpenWithBrowser(const QString &target);
-bool OpenWithMailer(const QString &address);
+// With the user's browser and mailer commands (the settings' Browser and Mailer).
+bool OpenWithBrowser(const QString &browserCommand, const QString &target);
+bool OpenWithMailer(const QString &mailerCommand, const QString &address);
 
-// The web pages and the help page the Help menu opens, for LanguageCode.
-QString BugReportPage();
-QString FamilyHomepage();
+// The web pages and the help page the Help menu opens, for a language code ("hu",
+// "en", ...): the Hungarian pages for "hu", the English ones for any other.
+QString BugReportPage(const QString &language);
+QString FamilyHomepage(const QString &language);
 QString FacebookPage();
-QString AuthorHomepage();
-QString HelpPage();  // absolute path beneath ProgramFolder
+QString AuthorHomepage(const QString &language);
+// An absolute path beneath `programFolder` (which ends in "/"): the page of the
+// language where one exists, else the English one.
+QString HelpPage(const QString &programFolder, const QString &language);
 
 // The commands the Preferences dialog offers as defaults on this platform.
 QString DefaultBrowserCommand();

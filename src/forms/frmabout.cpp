@@ -49,12 +49,12 @@ void AboutBox::showEvent(QShowEvent *event)
 
 void AboutBox::Label4Click()
 {
-    if (!OpenWithBrowser(ui->Label4->text().left(FixedTextLength)) && m_dialogs)
+    if (!OpenWithBrowser(UserSettings.Browser, ui->Label4->text().left(FixedTextLength)) && m_dialogs)
         m_dialogs->showMessage(this, NamedMessage(QStringLiteral("untcommonproc.message03")));
 }
 
 void AboutBox::Label5Click()
 {
-    if (!OpenWithMailer(ui->Label5->text().left(FixedTextLength)) && m_dialogs)
+    if (!OpenWithMailer(UserSettings.Mailer, ui->Label5->text().left(FixedTextLength)) && m_dialogs)
         m_dialogs->showMessage(this, NamedMessage(QStringLiteral("untcommonproc.message04")));
 }

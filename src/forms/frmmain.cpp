@@ -13,7 +13,7 @@
 #include "common/user_settings.h"
 #include "common/whole_file.h"
 #include "common/launcher.h"
-#include "common/version_check.h"
+#include "online/version_check.h"
 #include "forms/dialog_seam.h"
 #include "forms/frmabout.h"
 #include "forms/frmpref.h"
@@ -325,7 +325,7 @@ void MainWindow::startVersionCheck()
         m_versionCheck->deleteLater();
         m_versionCheck = nullptr;
     });
-    m_versionCheck->start(m_versionSite);
+    m_versionCheck->start(m_versionSite, UserSettings.OffLineMode);
 }
 
 void MainWindow::showOnlineState(const char *offLineId, const char *onLineId)
@@ -350,13 +350,13 @@ void MainWindow::MenuItem6Click()
 
 void MainWindow::openInBrowser(const QString &target)
 {
-    if (!OpenWithBrowser(target))
+    if (!OpenWithBrowser(UserSettings.Browser, target))
         m_dialogs->showMessage(this, message("untcommonproc.message03"));
 }
 
 void MainWindow::MenuItem2Click()
 {
-    openInBrowser(HelpPage());
+    openInBrowser(HelpPage(ProgramFolder, LanguageCode));
 }
 
 void MainWindow::MenuItem15Click()
@@ -364,19 +364,19 @@ void MainWindow::MenuItem15Click()
     if (UserSettings.OffLineMode)
         return;
     QApplication::setOverrideCursor(Qt::BusyCursor);
-    const bool newer = CheckForNewVersion(m_versionSite);
+    const bool newer = CheckForNewVersion(m_versionSite, UserSettings.OffLineMode);
     QApplication::restoreOverrideCursor();
     m_dialogs->showMessage(this, message(newer ? "frmmain.message05" : "frmmain.message16"));
 }
 
 void MainWindow::MenuItem33Click()
 {
-    openInBrowser(BugReportPage());
+    openInBrowser(BugReportPage(LanguageCode));
 }
 
 void MainWindow::MenuItem36Click()
 {
-    openInBrowser(FamilyHomepage());
+    openInBrowser(FamilyHomepage(LanguageCode));
 }
 
 void MainWindow::MenuItem20Click()
@@ -386,7 +386,7 @@ void MainWindow::MenuItem20Click()
 
 void MainWindow::MenuItem21Click()
 {
-    openInBrowser(AuthorHomepage());
+    openInBrowser(AuthorHomepage(LanguageCode));
 }
 
 void MainWindow::fillModuleList()

@@ -55,7 +55,9 @@ QByteArray fixture(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    return file.readAll().replace("@FAMILY_SITE@", FamilySite.toUtf8());
+    return file.readAll()
+        .replace("@FAMILY_SITE@", FamilySite.toUtf8())
+        .replace("@PROGRAM_VERSION@", ProgramVersion.toUtf8());
 }
 
 bool writeFile(const QString &path, const QByteArray &bytes)
@@ -88,7 +90,7 @@ private slots:
         const QByteArray usage = "Useable parameters:\n"
                                  "\t\"-o\" or \"--offline\"\tfull off-line mode;\n"
                                  "\t\"-v\" or \"--version\"\tversion information.\n";
-        const QByteArray version = "Voltsmith v0.2.1\n";
+        const QByteArray version = "Voltsmith v" + ProgramVersion.toUtf8() + "\n";
         QTest::newRow("-h") << QStringList{"-h"} << usage;
         QTest::newRow("--help with a second argument") << QStringList{"--help", "-v"} << usage;
         QTest::newRow("-v") << QStringList{"-v"} << version;
@@ -319,7 +321,11 @@ private slots:
 
     void fileGivesTheSavedReport()
     {
-        const Run result = calc({QStringLiteral(VOLTSMITH_CLI_FIXTURES "/design_vs08_comma.cav")}, "de_DE.UTF-8");
+        // The saved design carries this program's version, so that no warning comes.
+        QTemporaryDir folder;
+        const QString design = folder.filePath(QStringLiteral("design_vs08_comma.cav"));
+        QVERIFY(writeFile(design, fixture(QStringLiteral(VOLTSMITH_CLI_FIXTURES "/design_vs08_comma.cav"))));
+        const Run result = calc({design}, "de_DE.UTF-8");
         QCOMPARE(result.exitCode, 0);
         QCOMPARE(result.out, fixture(QStringLiteral(VOLTSMITH_CLI_FIXTURES "/report_vs08_comma.txt")));
         QCOMPARE(result.err, QByteArray());
@@ -358,14 +364,16 @@ private slots:
         QTest::addColumn<QStringList>("options");
         QTest::addColumn<QByteArray>("errorOutput");
 
-        const QByteArray ownInfo = "<app_name>voltsmith</app_name><app_version>0.2.1</app_version>";
+        const QByteArray ownInfo =
+            "<app_name>voltsmith</app_name><app_version>" + ProgramVersion.toUtf8() + "</app_version>";
         QTest::newRow("missing file") << QByteArray() << QStringList{} << QByteArray("Read error!\n");
         QTest::newRow("not XML") << QByteArray("Uout=12\r\nIout=1\r\n") << QStringList{}
                                  << QByteArray("Read error!\n");
         QTest::newRow("DOCTYPE") << "<!DOCTYPE cav>" + cavDocument(ownInfo + "<module_id>vs01</module_id>")
                                  << QStringList{} << QByteArray("Read error!\n");
         QTest::newRow("another program's file")
-            << cavDocument("<app_name>other</app_name><app_version>0.2.1</app_version><module_id>vs01</module_id>")
+            << cavDocument("<app_name>other</app_name><app_version>" + ProgramVersion.toUtf8()
+                           + "</app_version><module_id>vs01</module_id>")
             << QStringList{} << QByteArray("This file is not owned by this application!\n");
         QTest::newRow("entries in file order: version warning, then another program")
             << cavDocument("<app_version>0.2.0</app_version><app_name>other</app_name><module_id>vs01</module_id>")

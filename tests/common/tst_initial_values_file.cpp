@@ -2,6 +2,7 @@
 // written file gives back, the reading rules for files written elsewhere, and the
 // files the reader must refuse without crashing, hanging or growing without bound.
 #include "common/initial_values_file.h"
+#include "common/program_info.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -18,7 +19,7 @@ QByteArray fixture(const QString &name)
     QFile file(QStringLiteral(VOLTSMITH_FIXTURES "/") + name);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    return file.readAll();
+    return file.readAll().replace("@PROGRAM_VERSION@", ProgramVersion.toUtf8());
 }
 
 bool writeFile(const QString &path, const QByteArray &bytes)
@@ -50,7 +51,7 @@ QStringList describe(const InitialValuesFile &file)
 QStringList writtenInfo(const QString &moduleCode)
 {
     return {QStringLiteral("[info]"), QStringLiteral("app_name=voltsmith"),
-            QStringLiteral("app_version=0.2.1"), QStringLiteral("module_id=") + moduleCode};
+            QStringLiteral("app_version=") + ProgramVersion, QStringLiteral("module_id=") + moduleCode};
 }
 
 // A document whose input_values group holds `groupContent`.

@@ -3,7 +3,6 @@
 // argument whatever it holds.
 #include "common/launcher.h"
 #include "common/program_info.h"
-#include "common/user_settings.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -22,8 +21,7 @@ class TestLauncher : public QObject {
         QFile::remove(path);
         qputenv("RECORD_ARGS_FILE", path.toLocal8Bit());
         qputenv("RECORD_ARGS_PARTIAL", m_dir.filePath(QStringLiteral("args.partial")).toLocal8Bit());
-        (mailer ? UserSettings.Mailer : UserSettings.Browser) = command;
-        if (!(mailer ? OpenWithMailer(target) : OpenWithBrowser(target)))
+        if (!(mailer ? OpenWithMailer(command, target) : OpenWithBrowser(command, target)))
             return {QStringLiteral("<not started>")};
         if (!QTest::qWaitFor([&] { return QFile::exists(path); }, 10000))
             return {QStringLiteral("<no record>")};
@@ -106,8 +104,7 @@ private slots:
     void unusableCommandsFail()
     {
         QFETCH(QString, command);
-        UserSettings.Browser = command;
-        QVERIFY(!OpenWithBrowser(QStringLiteral("http://x")));
+        QVERIFY(!OpenWithBrowser(command, QStringLiteral("http://x")));
     }
 
     // A picked path becomes one word of the command line, quoted only when it has to be.
@@ -157,23 +154,22 @@ private slots:
         QFETCH(QStringList, pages);
         if (!VOLTSMITH_DEFAULT_SITES)
             QSKIP("built with site roots of its own; the addresses here are those of the default build");
-        LanguageCode = language;
-        QCOMPARE((QStringList{BugReportPage(), FamilyHomepage(), FacebookPage(), AuthorHomepage()}), pages);
+        QCOMPARE((QStringList{BugReportPage(language), FamilyHomepage(language), FacebookPage(),
+                              AuthorHomepage(language)}),
+                 pages);
     }
 
     void helpPageOfTheLanguageOrEnglish()
     {
         QTemporaryDir program;
-        ProgramFolder = program.path() + "/";
+        const QString programFolder = program.path() + "/";
         QDir().mkpath(program.filePath("help"));
         QFile hu(program.filePath("help/hu.html"));
         QVERIFY(hu.open(QIODevice::WriteOnly));
         hu.close();
 
-        LanguageCode = QStringLiteral("hu");
-        QCOMPARE(HelpPage(), ProgramFolder + "help/hu.html");
-        LanguageCode = QStringLiteral("de");
-        QCOMPARE(HelpPage(), ProgramFolder + "help/en.html");
+        QCOMPARE(HelpPage(programFolder, QStringLiteral("hu")), programFolder + "help/hu.html");
+        QCOMPARE(HelpPage(programFolder, QStringLiteral("de")), programFolder + "help/en.html");
     }
 };
 

@@ -13,7 +13,9 @@ QByteArray fixture(const QString &name)
     QFile file(QStringLiteral(VOLTSMITH_FIXTURES "/") + name);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    return file.readAll().replace("@FAMILY_SITE@", FamilySite.toUtf8());
+    return file.readAll()
+        .replace("@FAMILY_SITE@", FamilySite.toUtf8())
+        .replace("@PROGRAM_VERSION@", ProgramVersion.toUtf8());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // checks, the recent-files list and its history file, the report file, printing.
 #include "common/module_catalogue.h"
 #include "common/number_text.h"
+#include "common/program_info.h"
 #include "common/recent_files.h"
 #include "support/file_size_limit.h"
 #include "window_fixture.h"
@@ -13,15 +14,14 @@
 
 namespace {
 
-const QByteArray kHeader = "<?xml version=\"1.0\"?>\r\n<cav>\r\n  <info>\r\n"
-                           "    <app_name>voltsmith</app_name>\r\n"
-                           "    <app_version>0.2.1</app_version>\r\n";
-
-// A file for a module with the given groups (each line a whole value element).
+// A file for a module with the given groups (each line a whole value element),
+// saved by this version of the program unless another version is given.
 QByteArray cavFile(const QByteArray &moduleId, const QList<QByteArray> &elements,
                    const QList<QByteArray> &inputs, const QByteArray &name = "voltsmith",
-                   const QByteArray &version = "0.2.1")
+                   QByteArray version = {})
 {
+    if (version.isEmpty())
+        version = ProgramVersion.toUtf8();
     QByteArray bytes = "<?xml version=\"1.0\"?>\r\n<cav>\r\n  <info>\r\n    <app_name>" + name
                        + "</app_name>\r\n    <app_version>" + version + "</app_version>\r\n"
                        + "    <module_id>" + moduleId + "</module_id>\r\n  </info>\r\n";
@@ -256,8 +256,9 @@ private slots:
         QCOMPARE(submenu(), (QStringList{"X", "Y"}));
         m_window->close();
         QCOMPARE(readFile(configFile("voltsmith.his")),
-                 QByteArray("; voltsmith v0.2.1\r\n\r\n[History]\r\nRecentFile0=X\r\nRecentFile1=\r\n"
-                            "RecentFile2=\r\nRecentFile3=Y\r\nRecentFile4=\r\n"));
+                 "; voltsmith v" + ProgramVersion.toUtf8()
+                     + "\r\n\r\n[History]\r\nRecentFile0=X\r\nRecentFile1=\r\nRecentFile2=\r\nRecentFile3=Y\r\n"
+                       "RecentFile4=\r\n");
     }
 
     void noHistoryFileGivesAnEmptyEnabledSubmenu()

@@ -180,14 +180,14 @@ private slots:
 
         QCOMPARE(m_dialogs->asked, QStringList{"open: Select browser application"});
         QVERIFY(QTest::qWaitFor([&] { return QFile::exists(record); }, 10000));
-        QCOMPARE(readFile(record), HelpPage().toUtf8() + '\0');
+        QCOMPARE(readFile(record), HelpPage(ProgramFolder, LanguageCode).toUtf8() + '\0');
     }
 
     void aboutBoxTextsAndLinks()
     {
         start({"voltsmith", "-o"});
         AboutBox *about = m_window->aboutBox();
-        QCOMPARE(about->titleLine(), QStringLiteral("Voltsmith v0.2.1"));
+        QCOMPARE(about->titleLine(), "Voltsmith v" + ProgramVersion);
         QCOMPARE(about->windowTitle(), QStringLiteral("About"));
         QCOMPARE(about->findChild<QLabel *>("Label4")->text(), FamilySite);
         QCOMPARE(about->findChild<QLabel *>("Label5")->text(), ContactMail);
@@ -225,9 +225,13 @@ private slots:
     {
         QTest::addColumn<QByteArray>("published");
         QTest::addColumn<QString>("notice");
-        QTest::newRow("newer") << QByteArray("0.2.2\r\n") << " New version is available. Please visit Brasswork's homepage!";
-        QTest::newRow("the same") << QByteArray("0.2.1\r\n") << "";
-        QTest::newRow("older") << QByteArray("0.2.0") << "";
+        // Versions around the program's own: its last number one up, itself, and 0.
+        QStringList numbers = ProgramVersion.split(QLatin1Char('.'));
+        numbers.last() = QString::number(numbers.last().toInt() + 1);
+        const QByteArray newer = numbers.join(QLatin1Char('.')).toUtf8();
+        QTest::newRow("newer") << newer + "\r\n" << " New version is available. Please visit Brasswork's homepage!";
+        QTest::newRow("the same") << ProgramVersion.toUtf8() + "\r\n" << "";
+        QTest::newRow("older") << QByteArray("0") << "";
     }
 
     void versionCheckAtStartUpFillsTheNoticePanel()

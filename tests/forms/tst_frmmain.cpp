@@ -4,6 +4,7 @@
 #include "common/module_catalogue.h"
 #include "common/named_messages.h"
 #include "common/number_text.h"
+#include "common/program_info.h"
 #include "common/user_settings.h"
 #include "forms/dialog_seam.h"
 #include "forms/frmmain.h"
@@ -73,7 +74,7 @@ private slots:
         QVERIFY(child<QAction>("MenuItem15")->isEnabled());
         QVERIFY(!child<SchematicView>("Image1")->picture().isNull());
         QCOMPARE(m_window->windowTitle(), QStringLiteral("Voltsmith [Brasswork series]"));
-        QCOMPARE(ApplicationTitle(), QStringLiteral("Voltsmith v0.2.1"));
+        QCOMPARE(ApplicationTitle(), "Voltsmith v" + ProgramVersion);
         QCOMPARE(m_dialogs->asked, QStringList());
         // The user's folders exist afterwards; the settings file is not written.
         QVERIFY(QFileInfo(m_home->path() + "/Application data/Brasswork").isDir());

@@ -1,9 +1,10 @@
 #!/bin/sh
 # Installs the build into a temporary prefix and runs both programs from there:
 # they must find their data (figures, help, translations) beside themselves.
-#   check_install.sh BUILD_FOLDER
+#   check_install.sh BUILD_FOLDER PROGRAM_VERSION
 set -eu
 build=$1
+program_version=$2
 prefix=$(mktemp -d)
 home=$(mktemp -d)
 trap 'rm -rf "$prefix" "$home"' EXIT
@@ -23,11 +24,11 @@ for file in bin/voltsmith bin/voltsmith-calc lib/voltsmith/voltsmith lib/voltsmi
     [ -e "$prefix/$file" ] || fail "missing $file"
 done
 [ -L "$prefix/bin/voltsmith" ] || fail "bin/voltsmith is not a link"
-gzip -dc "$prefix/share/doc/voltsmith/changelog.gz" | head -1 | grep -q '^voltsmith (0\.2\.1) ' \
-    || fail "the changelog does not start with this version"
+changelog_entry=$(gzip -dc "$prefix/share/doc/voltsmith/changelog.gz" | head -1 | cut -d' ' -f1-2)
+[ "$changelog_entry" = "voltsmith ($program_version)" ] || fail "the changelog does not start with this version"
 
 version=$(env -i PATH="$PATH" HOME="$home" "$prefix/bin/voltsmith" -v)
-[ "$version" = "Voltsmith v0.2.1" ] || fail "voltsmith -v printed '$version'"
+[ "$version" = "Voltsmith v$program_version" ] || fail "voltsmith -v printed '$version'"
 
 count=$(env -i PATH="$PATH" HOME="$home" LC_ALL=C.UTF-8 "$prefix/bin/voltsmith-calc" --list | wc -l)
 [ "$count" -eq 11 ] || fail "voltsmith-calc --list printed $count lines"

@@ -1,12 +1,14 @@
-#include "common/version_check.h"
+#include "online/version_check.h"
 
-#include "common/user_settings.h"
+#include "common/fixed_text.h"
+#include "common/program_info.h"
 
 #include <QEventLoop>
 #include <QHostAddress>
 #include <QNetworkProxy>
 #include <QTcpSocket>
 #include <QTimerEvent>
+#include <QUrl>
 
 #include <algorithm>
 #include <optional>
@@ -16,7 +18,7 @@ const QString VersionDocumentPath = QStringLiteral("/upgrade/voltsmith/prog_vers
 namespace {
 
 // The part of the version document's first line that is read, in characters.
-constexpr qsizetype FirstLineLimit = 255;
+constexpr qsizetype FirstLineLimit = FixedTextLength;
 
 // The socket holds at most this many unread bytes; more stay with the operating
 // system until the check asks for them.
@@ -48,48 +50,36 @@ bool isHostNameCharacter(QChar c)
 // ".", or an IPv6 address in brackets; these are all the Host header may carry.
 std::optional<SiteRoot> parseSiteRoot(const QString &root)
 {
+    // Scheme and authority only: the program appends its own paths, so a path (a
+    // trailing "/" included), a query, a fragment or a user name makes the root unusable.
+    const QUrl url(root, QUrl::StrictMode);
     const QLatin1String scheme("http://");
-    if (!root.startsWith(scheme, Qt::CaseInsensitive))
+    if (!url.isValid() || url.scheme() != QLatin1String("http") || !root.startsWith(scheme, Qt::CaseInsensitive)
+        || url.host().isEmpty() || !url.userInfo().isEmpty() || !url.path().isEmpty() || url.hasQuery()
+        || url.hasFragment())
         return std::nullopt;
-    const QString authority = root.mid(scheme.size());
+
+    // QUrl lowercases the host and rewrites addresses and international names; the
+    // Host header carries the host as it is written, which is the rest of the root
+    // without its port.
+    QString writtenHost = root.mid(scheme.size());
+    if (url.port() >= 0)
+        writtenHost.truncate(writtenHost.lastIndexOf(QLatin1Char(':')));
+    else if (writtenHost.endsWith(QLatin1Char(':')))
+        return std::nullopt;  // QUrl takes an empty port for none
 
     SiteRoot site;
-    QString writtenHost;
-    std::optional<QString> portText;
-    if (authority.startsWith(QLatin1Char('['))) {
-        const qsizetype close = authority.indexOf(QLatin1Char(']'));
-        if (close < 0)
+    site.host = url.host();
+    if (writtenHost.startsWith(QLatin1Char('['))) {
+        const QHostAddress address(site.host);
+        if (site.host.contains(QLatin1Char('%')) || address.protocol() != QAbstractSocket::IPv6Protocol)
             return std::nullopt;
-        site.host = authority.mid(1, close - 1);
-        QHostAddress address;
-        if (site.host.contains(QLatin1Char('%')) || !address.setAddress(site.host)
-            || address.protocol() != QAbstractSocket::IPv6Protocol)
-            return std::nullopt;
-        writtenHost = authority.left(close + 1);
-        const QString rest = authority.mid(close + 1);
-        if (!rest.isEmpty()) {
-            if (!rest.startsWith(QLatin1Char(':')))
-                return std::nullopt;
-            portText = rest.mid(1);
-        }
-    } else {
-        const qsizetype colon = authority.indexOf(QLatin1Char(':'));
-        site.host = colon < 0 ? authority : authority.left(colon);
-        if (site.host.isEmpty() || !std::all_of(site.host.begin(), site.host.end(), isHostNameCharacter))
-            return std::nullopt;
-        writtenHost = site.host;
-        if (colon >= 0)
-            portText = authority.mid(colon + 1);
+    } else if (!std::all_of(writtenHost.begin(), writtenHost.end(), isHostNameCharacter)) {
+        return std::nullopt;
     }
-
-    if (portText) {
-        if (!isAsciiDigits(*portText) || portText->size() > 5)
-            return std::nullopt;
-        const uint port = portText->toUInt();
-        if (port == 0 || port > 65535)
-            return std::nullopt;
-        site.port = quint16(port);
-    }
+    if (url.port() == 0)
+        return std::nullopt;
+    site.port = quint16(url.port(80));
     site.hostHeader = site.port == 80 ? writtenHost : writtenHost + QLatin1Char(':') + QString::number(site.port);
     return site;
 }
@@ -317,13 +307,13 @@ VersionCheck::~VersionCheck()
     }
 }
 
-void VersionCheck::start(const QString &siteRoot, const VersionCheckLimits &limits)
+void VersionCheck::start(const QString &siteRoot, bool offLine, const VersionCheckLimits &limits)
 {
     if (m_stage != Stage::Idle)
         return;
     m_stage = Stage::Running;
 
-    const std::optional<SiteRoot> site = UserSettings.OffLineMode ? std::nullopt : parseSiteRoot(siteRoot);
+    const std::optional<SiteRoot> site = offLine ? std::nullopt : parseSiteRoot(siteRoot);
     if (!site) {
         QMetaObject::invokeMethod(this, [this] { finish(false); }, Qt::QueuedConnection);
         return;
@@ -436,9 +426,9 @@ void VersionCheck::releaseSocket()
     socket->deleteLater();
 }
 
-bool CheckForNewVersion(const QString &siteRoot, const VersionCheckLimits &limits)
+bool CheckForNewVersion(const QString &siteRoot, bool offLine, const VersionCheckLimits &limits)
 {
-    if (UserSettings.OffLineMode)
+    if (offLine)
         return false;
 
     VersionCheck check;
@@ -450,7 +440,7 @@ bool CheckForNewVersion(const QString &siteRoot, const VersionCheckLimits &limit
         newer = newerVersion;
         loop.quit();
     });
-    check.start(siteRoot, limits);
+    check.start(siteRoot, offLine, limits);
     // The windows keep painting while the check runs but take no clicks or keys, so
     // the command cannot be started again, nor its window closed, under a running
     // check. The check's own limits end the wait.

@@ -2,8 +2,7 @@
 // 127.0.0.1: the exact request, how the answer is read and judged, and the time and
 // size bounds that keep a broken or hostile server from stalling the program.
 #include "common/program_info.h"
-#include "common/user_settings.h"
-#include "common/version_check.h"
+#include "online/version_check.h"
 
 #include <QElapsedTimer>
 #include <QPointer>
@@ -21,6 +20,120 @@
 #include <unistd.h>
 
 namespace {
+
+// The off-line flag the callers pass from the user's settings.
+constexpr bool onLine = false;
+constexpr bool offLine = true;
+
+// The version texts below are made from ProgramVersion (three decimal components),
+// so that each says the same of whatever version the program carries. For 0.2.1:
+// newerPatch 0.2.2, newerMinor 0.3.0, newerMajor 1.0.0, oneStepOlder 0.2.0.
+QList<qulonglong> ourComponents()
+{
+    QList<qulonglong> components;
+    for (const QString &part : ProgramVersion.split(QLatin1Char('.')))
+        components.append(part.toULongLong());
+    return components;
+}
+
+QByteArray joined(const QList<qulonglong> &components)
+{
+    QByteArrayList parts;
+    for (const qulonglong component : components)
+        parts.append(QByteArray::number(component));
+    return parts.join('.');
+}
+
+QByteArray ours()
+{
+    return ProgramVersion.toLatin1();
+}
+
+// Our version with the component at `index` moved by `step` and the ones after it 0.
+QByteArray stepped(qsizetype index, int step)
+{
+    QList<qulonglong> components = ourComponents();
+    components[index] += step;
+    for (qsizetype i = index + 1; i < components.size(); ++i)
+        components[i] = 0;
+    return joined(components);
+}
+
+QByteArray newerPatch()
+{
+    return stepped(2, +1);
+}
+
+QByteArray newerMinor()
+{
+    return stepped(1, +1);
+}
+
+QByteArray newerMajor()
+{
+    return stepped(0, +1);
+}
+
+QByteArray oneStepOlder()
+{
+    const QList<qulonglong> components = ourComponents();
+    qsizetype last = components.size() - 1;
+    while (last > 0 && components[last] == 0)
+        --last;
+    return stepped(last, -1);
+}
+
+QByteArray firstTwoComponents(const QByteArray &version)
+{
+    return version.split('.').mid(0, 2).join('.');
+}
+
+// Our version with a leading zero before every component that is not 0: 0.02.01.
+QByteArray withLeadingZeros(const QByteArray &version)
+{
+    QByteArrayList parts = version.split('.');
+    for (QByteArray &part : parts) {
+        if (part != "0")
+            part.prepend('0');
+    }
+    return parts.join('.');
+}
+
+// A newer version whose text sorts before ours, character by character: 0.10.0.
+// It takes the first component whose text some larger number's text sorts before
+// (a number other than 0 and a power of ten) and gives it one digit more. A
+// version without one (1.0.0, 0.10.1) has only a leading zero to offer: its first
+// component that is not 0, one larger, written with a leading zero (02.0.0, 0.011.0).
+QByteArray newerOnlyAsNumbers()
+{
+    const QList<qulonglong> components = ourComponents();
+    QByteArrayList parts;
+    for (const qulonglong component : components)
+        parts.append(QByteArray::number(component));
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        if (components[i] != 0 && parts[i] != "1" + QByteArray(parts[i].size() - 1, '0')) {
+            parts[i] = "1" + QByteArray(parts[i].size(), '0');
+            for (qsizetype k = i + 1; k < parts.size(); ++k)
+                parts[k] = "0";
+            return parts.join('.');
+        }
+    }
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        if (components[i] != 0) {
+            parts[i] = "0" + QByteArray::number(components[i] + 1);
+            for (qsizetype k = i + 1; k < parts.size(); ++k)
+                parts[k] = "0";
+            break;
+        }
+    }
+    return parts.join('.');
+}
+
+// A 200 answer whose Content-Length is `body`'s size.
+QByteArray counted(const QByteArray &body, const QByteArray &protocol = "HTTP/1.0")
+{
+    return protocol + " 200 OK\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+}
 
 enum class Manner {
     Answer,   // sends the scripted answer once the request is in
@@ -99,8 +212,8 @@ private:
             m_trickle.start();
             break;
         case Manner::Flood: {
-            // The version line is the first 6 of the FloodBytes.
-            const QByteArray versionLine = "0.2.2\n";
+            // The version line is the first bytes of the FloodBytes.
+            const QByteArray versionLine = newerPatch() + "\n";
             m_client->write(FloodHead + versionLine);
             m_floodQueued = versionLine.size();
             flood();
@@ -209,7 +322,7 @@ QByteArray requestFor(const QByteArray &hostHeader)
            "Host: " + hostHeader + "\r\n"
            "Keep-Alive: 300\r\n"
            "Connection: keep-alive\r\n"
-           "User-Agent: Voltsmith/0.2.1\r\n"
+           "User-Agent: Voltsmith/" + ours() + "\r\n"
            "\r\n";
 }
 
@@ -228,7 +341,7 @@ class TestVersionCheck : public QObject {
         QSignalSpy spy(&check, &VersionCheck::finished);
         QElapsedTimer clock;
         clock.start();
-        check.start(root, limits);
+        check.start(root, onLine, limits);
         if (!spy.wait(waitMs))
             return false;
         if (elapsedMs)
@@ -241,18 +354,18 @@ class TestVersionCheck : public QObject {
 private slots:
     void initTestCase()
     {
-        // Every version text below is written against this version.
-        QCOMPARE(ProgramVersion, QStringLiteral("0.2.1"));
+        // The version texts are made from this version's three components.
+        QVERIFY2(QRegularExpression(QStringLiteral("^[0-9]{1,9}\\.[0-9]{1,9}\\.[0-9]{1,9}$"))
+                     .match(ProgramVersion)
+                     .hasMatch(),
+                 qPrintable(ProgramVersion));
     }
-
-    void init() { UserSettings = UserSettingsRecord(); }
-    void cleanup() { UserSettings = UserSettingsRecord(); }
 
     // ---- the request ----
 
     void requestReachesTheServerByteForByte()
     {
-        LocalServer server(Manner::Answer, "HTTP/1.0 200 OK\r\nContent-Length: 5\r\n\r\n0.2.2", false);
+        LocalServer server(Manner::Answer, counted(newerPatch()), false);
         QVERIFY(server.listen());
 
         QVERIFY(runCheck(server.root(), shortLimits(3000)));
@@ -275,6 +388,8 @@ private slots:
             << "http://orvik.example.net:8080" << requestFor("orvik.example.net:8080");
         QTest::newRow("IPv6 address keeps its brackets")
             << "http://[::1]:8080" << requestFor("[::1]:8080");
+        QTest::newRow("host as written, not as QUrl lowercases it")
+            << "HTTP://Orvik.Example.net" << requestFor("Orvik.Example.net");
 
         const QByteArray unusable;
         QTest::newRow("https") << "https://orvik.example.net" << unusable;
@@ -294,6 +409,10 @@ private slots:
         QTest::newRow("line break smuggling a header")
             << "http://orvik.example.net\r\nX-Extra: 1" << unusable;
         QTest::newRow("IPv6 address without brackets") << "http://::1" << unusable;
+        QTest::newRow("IPv6 address with a zone") << "http://[fe80::1%25eth0]" << unusable;
+        QTest::newRow("international host name") << "http://b\u00fccher.example" << unusable;
+        QTest::newRow("empty query") << "http://orvik.example.net?" << unusable;
+        QTest::newRow("empty fragment") << "http://orvik.example.net#" << unusable;
     }
 
     void requestBytesForSiteRoots()
@@ -311,45 +430,44 @@ private slots:
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<bool>("newer");
 
-        QTest::newRow("same version, CR LF") << QByteArray("0.2.1\r\n") << false;
-        QTest::newRow("same version, LF") << QByteArray("0.2.1\n") << false;
-        QTest::newRow("same version, no line end") << QByteArray("0.2.1") << false;
-        QTest::newRow("same version, more lines after it") << QByteArray("0.2.1\r\nmore lines") << false;
-        QTest::newRow("same version with a zero component more") << QByteArray("0.2.1.0") << false;
-        QTest::newRow("newer patch") << QByteArray("0.2.2") << true;
-        QTest::newRow("older patch") << QByteArray("0.2.0") << false;
-        QTest::newRow("blanks around a newer version") << QByteArray(" 0.2.2 \n") << true;
-        QTest::newRow("tabs around a newer version") << QByteArray("\t0.2.2\t\r\n") << true;
-        QTest::newRow("newer minor, two components") << QByteArray("0.3") << true;
-        QTest::newRow("older, two components") << QByteArray("0.2") << false;
-        QTest::newRow("newer major") << QByteArray("1.0.0") << true;
-        QTest::newRow("one component more than ours") << QByteArray("0.2.1.1") << true;
-        QTest::newRow("components compare as numbers, not text") << QByteArray("0.10.0") << true;
-        QTest::newRow("leading zeros are the same number") << QByteArray("0.02.01") << false;
+        QTest::newRow("same version, CR LF") << ours() + "\r\n" << false;
+        QTest::newRow("same version, LF") << ours() + "\n" << false;
+        QTest::newRow("same version, no line end") << ours() << false;
+        QTest::newRow("same version, more lines after it") << ours() + "\r\nmore lines" << false;
+        QTest::newRow("same version with a zero component more") << ours() + ".0" << false;
+        QTest::newRow("newer patch") << newerPatch() << true;
+        QTest::newRow("one step older") << oneStepOlder() << false;
+        QTest::newRow("blanks around a newer version") << " " + newerPatch() + " \n" << true;
+        QTest::newRow("tabs around a newer version") << "\t" + newerPatch() + "\t\r\n" << true;
+        QTest::newRow("newer minor, two components") << firstTwoComponents(newerMinor()) << true;
+        QTest::newRow("older, two components") << firstTwoComponents(oneStepOlder()) << false;
+        QTest::newRow("newer major") << newerMajor() << true;
+        QTest::newRow("one component more than ours") << ours() + ".1" << true;
+        QTest::newRow("components compare as numbers, not text") << newerOnlyAsNumbers() << true;
+        QTest::newRow("leading zeros are the same number") << withLeadingZeros(ours()) << false;
         QTest::newRow("a number past 64 bits") << QByteArray("99999999999999999999999.0") << true;
-        QTest::newRow("a CR alone ends the first line") << QByteArray("0.2.2\r1.0") << true;
-        QTest::newRow("newer version on the second line only") << QByteArray("\n0.3.0") << false;
+        QTest::newRow("a CR alone ends the first line") << newerPatch() + "\r1.0" << true;
+        QTest::newRow("newer version on the second line only") << "\n" + newerMinor() << false;
         QTest::newRow("empty") << QByteArray() << false;
         QTest::newRow("blanks only") << QByteArray("   \r\n") << false;
         QTest::newRow("garbage") << QByteArray("garbage") << false;
-        QTest::newRow("an HTML page") << QByteArray("<html><body>0.9.9</body></html>") << false;
-        QTest::newRow("a v before the number") << QByteArray("v0.3.0") << false;
-        QTest::newRow("a word after the number") << QByteArray("0.3.0 beta") << false;
+        QTest::newRow("an HTML page") << "<html><body>" + newerMinor() + "</body></html>" << false;
+        QTest::newRow("a v before the number") << "v" + newerMinor() << false;
+        QTest::newRow("a word after the number") << newerMinor() + " beta" << false;
         QTest::newRow("empty component") << QByteArray("0..3") << false;
         QTest::newRow("trailing dot") << QByteArray("1.") << false;
         QTest::newRow("sign") << QByteArray("+1.0") << false;
-        QTest::newRow("byte-order mark before a newer version") << QByteArray("\xEF\xBB\xBF" "0.3.0\r\n") << true;
-        QTest::newRow("byte-order mark before the same version") << QByteArray("\xEF\xBB\xBF" "0.2.1") << false;
-        QTest::newRow("byte-order mark, then blanks and a newer version")
-            << QByteArray("\xEF\xBB\xBF" " 0.3.0") << true;
-        QTest::newRow("byte-order mark twice") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF" "0.3.0") << false;
-        QTest::newRow("byte-order mark not at the start") << QByteArray("0.3.0\xEF\xBB\xBF") << false;
-        QTest::newRow("byte-order mark does not count towards 255 characters")
-            << QByteArray("\xEF\xBB\xBF" "0.2.2" + QByteArray(250, ' ') + "x") << true;
-        QTest::newRow("blanks after the version cut off at 255 characters")
-            << QByteArray("0.2.2" + QByteArray(250, ' ') + "x") << true;
-        QTest::newRow("the 255th character still counts")
-            << QByteArray("0.2.2" + QByteArray(249, ' ') + "x") << false;
+        const QByteArray bom = "\xEF\xBB\xBF";
+        QTest::newRow("byte-order mark before a newer version") << bom + newerMinor() + "\r\n" << true;
+        QTest::newRow("byte-order mark before the same version") << bom + ours() << false;
+        QTest::newRow("byte-order mark, then blanks and a newer version") << bom + " " + newerMinor() << true;
+        QTest::newRow("byte-order mark twice") << bom + bom + newerMinor() << false;
+        QTest::newRow("byte-order mark not at the start") << newerMinor() + bom << false;
+        // The "x" as the 256th character of the line, and as the 255th.
+        const QByteArray to255 = newerPatch() + QByteArray(255 - newerPatch().size(), ' ');
+        QTest::newRow("byte-order mark does not count towards 255 characters") << bom + to255 + "x" << true;
+        QTest::newRow("blanks after the version cut off at 255 characters") << to255 + "x" << true;
+        QTest::newRow("the 255th character still counts") << to255.chopped(1) + "x" << false;
     }
 
     // Each document is judged on its own and served with 200 by a local server.
@@ -373,40 +491,44 @@ private slots:
         QTest::addColumn<bool>("closeAfterAnswer");
         QTest::addColumn<bool>("newer");
 
-        const QByteArray limitBody = "0.2.2\n" + QByteArray(64 * 1024 - 6, '#');
+        const QByteArray newer = newerPatch();
+        const QByteArray limitBody = newer + "\n" + QByteArray(64 * 1024 - newer.size() - 1, '#');
 
-        QTest::newRow("200, body ends with the close") << ok("0.2.2\r\n") << true << true;
+        QTest::newRow("200, body ends with the close") << ok(newer + "\r\n") << true << true;
         QTest::newRow("HTTP/1.1, Content-Length, connection kept open")
-            << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 7\r\n\r\n0.2.2\r\n") << false << true;
+            << counted(newer + "\r\n", "HTTP/1.1") << false << true;
+        // Our version with a digit more, of which the Content-Length takes our version.
         QTest::newRow("only the Content-Length bytes are the document")
-            << QByteArray("HTTP/1.0 200 OK\r\nContent-Length: 5\r\n\r\n0.2.19") << true << false;
+            << counted(ours()) + "9" << true << false;
         QTest::newRow("body cut short of its Content-Length")
-            << QByteArray("HTTP/1.0 200 OK\r\nContent-Length: 20\r\n\r\n0.2.2\r\n") << true << false;
-        QTest::newRow("Content-Length 0") << QByteArray("HTTP/1.0 200 OK\r\nContent-Length: 0\r\n\r\n0.2.2")
-                                          << false << false;
+            << "HTTP/1.0 200 OK\r\nContent-Length: " + QByteArray::number(newer.size() + 15) + "\r\n\r\n" + newer
+                   + "\r\n"
+            << true << false;
+        QTest::newRow("Content-Length 0") << "HTTP/1.0 200 OK\r\nContent-Length: 0\r\n\r\n" + newer << false
+                                          << false;
         QTest::newRow("Content-Length that is not a number")
-            << QByteArray("HTTP/1.0 200 OK\r\nContent-Length: five\r\n\r\n0.2.2") << true << false;
+            << "HTTP/1.0 200 OK\r\nContent-Length: five\r\n\r\n" + newer << true << false;
         QTest::newRow("Content-Length past the body limit")
-            << QByteArray("HTTP/1.0 200 OK\r\nContent-Length: 65537\r\n\r\n0.2.2") << false << false;
-        QTest::newRow("chunked body") << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n"
-                                                    "5\r\n0.2.2\r\n0\r\n\r\n")
+            << "HTTP/1.0 200 OK\r\nContent-Length: 65537\r\n\r\n" + newer << false << false;
+        QTest::newRow("chunked body") << "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n"
+                                             + QByteArray::number(newer.size(), 16) + "\r\n" + newer
+                                             + "\r\n0\r\n\r\n"
                                       << true << false;
-        QTest::newRow("LF-only line ends") << QByteArray("HTTP/1.0 200 OK\nServer: x\n\n0.2.2\n") << true << true;
-        QTest::newRow("status line without a reason") << QByteArray("HTTP/1.0 200\r\n\r\n0.2.2") << true << true;
-        QTest::newRow("another 2xx code") << QByteArray("HTTP/1.0 203 Non-Authoritative\r\n\r\n0.2.2") << true
-                                          << true;
+        QTest::newRow("LF-only line ends") << "HTTP/1.0 200 OK\nServer: x\n\n" + newer + "\n" << true << true;
+        QTest::newRow("status line without a reason") << "HTTP/1.0 200\r\n\r\n" + newer << true << true;
+        QTest::newRow("another 2xx code") << "HTTP/1.0 203 Non-Authoritative\r\n\r\n" + newer << true << true;
         QTest::newRow("404 with a newer version as its page")
-            << QByteArray("HTTP/1.0 404 Not Found\r\n\r\n0.9.9") << true << false;
-        QTest::newRow("500") << QByteArray("HTTP/1.0 500 Internal Server Error\r\n\r\n0.9.9") << true << false;
+            << "HTTP/1.0 404 Not Found\r\n\r\n" + newerMinor() << true << false;
+        QTest::newRow("500") << "HTTP/1.0 500 Internal Server Error\r\n\r\n" + newerMinor() << true << false;
         QTest::newRow("redirect is not followed")
-            << QByteArray("HTTP/1.0 301 Moved\r\nLocation: http://127.0.0.1:9/\r\n\r\n0.9.9") << true << false;
-        QTest::newRow("no status line, just the version") << QByteArray("0.2.2\r\n") << true << false;
-        QTest::newRow("not HTTP/1") << QByteArray("HTTP/2 200\r\n\r\n0.2.2") << true << false;
+            << "HTTP/1.0 301 Moved\r\nLocation: http://127.0.0.1:9/\r\n\r\n" + newerMinor() << true << false;
+        QTest::newRow("no status line, just the version") << newer + "\r\n" << true << false;
+        QTest::newRow("not HTTP/1") << "HTTP/2 200\r\n\r\n" + newer << true << false;
         QTest::newRow("closed before the headers end") << QByteArray("HTTP/1.0 200 OK\r\nServer: x\r\n") << true
                                                        << false;
         QTest::newRow("closed without a word") << QByteArray() << true << false;
         QTest::newRow("headers past their limit")
-            << QByteArray("HTTP/1.0 200 OK\r\nX-Padding: " + QByteArray(16 * 1024, 'p') + "\r\n\r\n0.2.2") << true
+            << "HTTP/1.0 200 OK\r\nX-Padding: " + QByteArray(16 * 1024, 'p') + "\r\n\r\n" + newer << true
             << false;
         QTest::newRow("body of exactly the limit") << ok(limitBody) << true << true;
         QTest::newRow("body one byte past the limit") << ok(limitBody + "#") << true << false;
@@ -454,13 +576,14 @@ private slots:
         QTest::addColumn<qint64>("largestBody");
 
         const QByteArray head = "HTTP/1.0 200 OK\r\n\r\n";  // 19 bytes
+        const QByteArray line = newerPatch() + "\n";
         // 65 bytes of head are read at once; the 46 after the empty line start the
         // body, which is then read up to one byte past its limit.
         QTest::newRow("endless body stops one byte past its limit")
-            << head + "0.2.2\n" + QByteArray(500, '#') << qint64(64) << qint64(100) << true << qint64(19 + 101)
+            << head + line + QByteArray(500, '#') << qint64(64) << qint64(100) << true << qint64(19 + 101)
             << qint64(65) << qint64(101);
         QTest::newRow("body within its limit is read to the close")
-            << head + "0.2.2\n" + QByteArray(94, '#') << qint64(64) << qint64(100) << false << qint64(19 + 100)
+            << head + line + QByteArray(100 - line.size(), '#') << qint64(64) << qint64(100) << false << qint64(19 + 100)
             << qint64(65) << qint64(100);
         QTest::newRow("endless header line stops one byte past the head limit")
             << "HTTP/1.0 200 OK\r\nX-Slow: " + QByteArray(500, 'x') << qint64(64) << qint64(100) << true
@@ -468,7 +591,7 @@ private slots:
         // A 39-byte head with Content-Length 30: the first read of 65 bytes holds 26
         // of the document, the next takes its last 4 and no byte after them.
         QTest::newRow("reading stops at the end of the Content-Length")
-            << QByteArray("HTTP/1.0 200 OK\r\nContent-Length: 30\r\n\r\n0.2.2\n") + QByteArray(524, '#')
+            << "HTTP/1.0 200 OK\r\nContent-Length: 30\r\n\r\n" + line + QByteArray(524, '#')
             << qint64(64) << qint64(100) << true << qint64(39 + 30) << qint64(65) << qint64(30);
     }
 
@@ -571,7 +694,7 @@ private slots:
     {
         QFETCH(QString, form);
 
-        LocalServer server(Manner::Answer, ok("0.9.9"));
+        LocalServer server(Manner::Answer, ok(newerMinor()));
         QVERIFY(server.listen());
         const QString root = form.contains(QLatin1String("%1")) ? form.arg(server.port()) : form;
         qint64 elapsed = -1;
@@ -583,19 +706,17 @@ private slots:
 
     void offLineModeStaysOffTheNetwork()
     {
-        LocalServer server(Manner::Answer, ok("0.9.9"));
+        LocalServer server(Manner::Answer, ok(newerMinor()));
         QVERIFY(server.listen());
         // On line, this server's answer means "newer".
-        QVERIFY(CheckForNewVersion(server.root(), shortLimits(3000)));
+        QVERIFY(CheckForNewVersion(server.root(), onLine, shortLimits(3000)));
         QCOMPARE(server.connections, 1);
 
-        LocalServer quiet(Manner::Answer, ok("0.9.9"));
+        LocalServer quiet(Manner::Answer, ok(newerMinor()));
         QVERIFY(quiet.listen());
-        UserSettings.OffLineMode = true;
-
         VersionCheck check;
         QSignalSpy spy(&check, &VersionCheck::finished);
-        check.start(quiet.root(), shortLimits(3000));
+        check.start(quiet.root(), offLine, shortLimits(3000));
         QCOMPARE(spy.count(), 0);
         QVERIFY(spy.wait(1000));
         QCOMPARE(spy.count(), 1);
@@ -603,7 +724,7 @@ private slots:
 
         QElapsedTimer clock;
         clock.start();
-        QVERIFY(!CheckForNewVersion(quiet.root(), shortLimits(3000)));
+        QVERIFY(!CheckForNewVersion(quiet.root(), offLine, shortLimits(3000)));
         QVERIFY2(clock.elapsed() < 100, qPrintable(QString::number(clock.elapsed())));
 
         QTest::qWait(200);
@@ -623,7 +744,7 @@ private slots:
 
         QElapsedTimer clock;
         clock.start();
-        check.start(server.root(), shortLimits(1000));
+        check.start(server.root(), onLine, shortLimits(1000));
         QVERIFY2(clock.elapsed() < 200, qPrintable(QString::number(clock.elapsed())));
         QVERIFY(check.isRunning());
 
@@ -649,11 +770,11 @@ private slots:
         QFETCH(bool, cancelOnceTheRequestIsIn);
         QFETCH(bool, newer);
 
-        LocalServer server(manner, "HTTP/1.0 200 OK\r\nContent-Length: 5\r\n\r\n0.2.2", false);
+        LocalServer server(manner, counted(newerPatch()), false);
         QVERIFY(server.listen());
         VersionCheck check;
         QSignalSpy spy(&check, &VersionCheck::finished);
-        check.start(server.root(), shortLimits(600));
+        check.start(server.root(), onLine, shortLimits(600));
         if (cancelOnceTheRequestIsIn) {
             QTRY_VERIFY_WITH_TIMEOUT(server.received.endsWith("\r\n\r\n"), 500);
             check.cancel();
@@ -676,8 +797,8 @@ private slots:
         QTest::addColumn<bool>("newer");
 
         QTest::newRow("decided by Content-Length while reading")
-            << QByteArray("HTTP/1.0 200 OK\r\nContent-Length: 5\r\n\r\n0.2.2") << false << true;
-        QTest::newRow("decided by the server's close") << ok("0.2.2") << true << true;
+            << counted(newerPatch()) << false << true;
+        QTest::newRow("decided by the server's close") << ok(newerPatch()) << true << true;
         QTest::newRow("decided by the exchange bound") << QByteArray("HTTP/1.0 200 OK\r\n") << false << false;
     }
 
@@ -697,7 +818,7 @@ private slots:
             result = newerVersion;
             delete check;
         });
-        check->start(server.root(), shortLimits(600));
+        check->start(server.root(), onLine, shortLimits(600));
         QTRY_VERIFY_WITH_TIMEOUT(calls > 0, 3000);
         QVERIFY(check.isNull());
         QCOMPARE(result, newer);

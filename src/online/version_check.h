@@ -3,8 +3,6 @@
 // than this program's. Every failure, of the network or of the answer, says "no".
 #pragma once
 
-#include "common/program_info.h"
-
 #include <QBasicTimer>
 #include <QByteArray>
 #include <QObject>
@@ -98,10 +96,10 @@ public:
     explicit VersionCheck(QObject *parent = nullptr);
     ~VersionCheck() override;
 
-    // Starts the check; a check runs once, so a second call does nothing. With
-    // UserSettings.OffLineMode set, or an unusable site root, nothing goes out on
-    // the network and the check finishes with false.
-    void start(const QString &siteRoot, const VersionCheckLimits &limits = {});
+    // Starts the check; a check runs once, so a second call does nothing. Off line,
+    // or with an unusable site root, nothing goes out on the network and the check
+    // finishes with false.
+    void start(const QString &siteRoot, bool offLine, const VersionCheckLimits &limits = {});
 
     // Closes the connection and finishes with false if the check is still running.
     void cancel();
@@ -139,5 +137,5 @@ private:
 
 // The blocking form, for the menu command: runs a local event loop until the check
 // finishes (within the limits). Returns false at once, without any network access,
-// when UserSettings.OffLineMode is set. Needs a QCoreApplication.
-bool CheckForNewVersion(const QString &siteRoot = AuthorSite, const VersionCheckLimits &limits = {});
+// when off line. Needs a QCoreApplication.
+bool CheckForNewVersion(const QString &siteRoot, bool offLine, const VersionCheckLimits &limits = {});

@@ -104,7 +104,7 @@ QByteArray jsonReport(int m, quint8 status, const QString &message)
 QByteArray textReport(int m, const CalculationCells &cells)
 {
     const ReportCells shown{cells.elementParameters, cells.initialValues, cells.calculatedValues};
-    return SizingReportBytes(SizingReportLines(m, DefaultReportHeadings(), shown));
+    return SizingReportBytes(SizingReportLines(BuildSizingReport(m, shown)));
 }
 
 // A named message as the main window would show it, as one line of standard error.

@@ -12,16 +12,41 @@ namespace {
 constexpr int kRuleWidth = 80;
 constexpr int kElementSymbolWidth = 12;
 constexpr int kValueSymbolWidth = 15;
-constexpr int kMaxDataRows = 15;
 
 QString fill(const QString &symbol, int width)
 {
     return QString(qMax(0, width - int(symbol.size())), QLatin1Char(' '));
 }
 
+// A dispatch number or row outside the catalogue has no label.
+QString rowLabel(const ModuleCatalogueTables::RowTexts &labels, int module, int row)
+{
+    if (module < 0 || module >= CatalogueModuleSlots || row < 0 || row >= CatalogueRows)
+        return QString();
+    return labels[size_t(module)][size_t(row)];
+}
+
+ReportGroup group(const QString &heading, bool positioned, const ModuleCatalogueTables::RowTexts &labels,
+                  int module, const QStringList &cells)
+{
+    ReportGroup built{heading, positioned, {}};
+    for (int r = 0; r < qMin<int>(int(cells.size()), MaxReportRows); ++r) {
+        const QString label = rowLabel(labels, module, r);
+        built.rows << (positioned ? ElementParameterRow(label, cells[r]) : ValueRow(label, cells[r]));
+    }
+    return built;
+}
+
+void appendGroup(QStringList &lines, const ReportGroup &group)
+{
+    lines << group.heading + QLatin1Char(':');
+    for (const ReportRow &row : group.rows)
+        lines << ReportRowLine(row, group.positioned);
+}
+
 } // namespace
 
-ReportHeadings DefaultReportHeadings()
+ReportHeadings SizingReportHeadings()
 {
     return {QCoreApplication::translate("TForm1", "Parameters of active elements"),
             QCoreApplication::translate("TForm1", "Initial values"),
@@ -34,47 +59,65 @@ QString ReportFooter()
            + NamedMessage(QStringLiteral("frmmain.message29")).arg(FamilySite);
 }
 
-QString ReportElementRow(const QString &label, const QString &cell)
+ReportRow ElementParameterRow(const QString &label, const QString &cell)
 {
-    const QString symbol = PositionedLabelField(label, 2);
-    return QLatin1Char(' ') + PositionedLabelField(label, 1) + QLatin1Char(' ') + symbol
-           + QLatin1Char(':') + fill(symbol, kElementSymbolWidth) + cell + QLatin1Char(' ')
-           + PositionedLabelField(label, 3);
+    return {PositionedLabelField(label, 1), PositionedLabelField(label, 2), cell,
+            PositionedLabelField(label, 3), PositionedLabelField(label, 4)};
 }
 
-QString ReportValueRow(const QString &label, const QString &cell)
+ReportRow ValueRow(const QString &label, const QString &cell)
 {
-    const QString symbol = QuantityLabelField(label, 1);
-    return QLatin1Char(' ') + symbol + QLatin1Char(':') + fill(symbol, kValueSymbolWidth) + cell
-           + QLatin1Char(' ') + QuantityLabelField(label, 2);
+    return {QString(), QuantityLabelField(label, 1), cell, QuantityLabelField(label, 2),
+            QuantityLabelField(label, 3)};
 }
 
-QStringList SizingReportLines(int m, const ReportHeadings &headings, const ReportCells &cells)
+QString ReportRowName(const ReportRow &row, bool positioned)
+{
+    return positioned ? row.position + QLatin1Char(' ') + row.symbol : row.symbol;
+}
+
+QString ReportRowValue(const ReportRow &row)
+{
+    return row.value + QLatin1Char(' ') + row.unit;
+}
+
+SizingReport BuildSizingReport(int m, const ReportCells &cells)
+{
+    const ReportHeadings headings = SizingReportHeadings();
+    const bool known = m >= 0 && m < CatalogueModuleSlots;
+    SizingReport report;
+    report.title = NamedMessage(QStringLiteral("frmmain.message17"));
+    report.moduleTitle = known ? ModuleCatalogue.Titles[size_t(m)] : QString();
+    report.elementParameters = group(headings.elementParameters, true,
+                                     ModuleCatalogue.ElementParameterLabels, m, cells.elementParameters);
+    report.initialValues = group(headings.initialValues, false, ModuleCatalogue.InitialValueLabels, m,
+                                 cells.initialValues);
+    report.calculatedValues = group(headings.calculatedValues, false,
+                                    ModuleCatalogue.CalculatedValueLabels, m, cells.calculatedValues);
+    report.footer = ReportFooter();
+    return report;
+}
+
+QString ReportRowLine(const ReportRow &row, bool positioned)
+{
+    const int width = positioned ? kElementSymbolWidth : kValueSymbolWidth;
+    return QLatin1Char(' ') + ReportRowName(row, positioned) + QLatin1Char(':') + fill(row.symbol, width)
+           + ReportRowValue(row);
+}
+
+QStringList SizingReportLines(const SizingReport &report)
 {
     const QString rule(kRuleWidth, QLatin1Char('-'));
     QStringList lines;
-    lines << NamedMessage(QStringLiteral("frmmain.message17")) + QStringLiteral(" - ")
-                 + ModuleCatalogue.Titles[m];
+    lines << report.title + QStringLiteral(" - ") + report.moduleTitle;
     lines << rule;
-
-    lines << headings.elementParameters + QLatin1Char(':');
-    for (int r = 0; r < qMin<int>(cells.elementParameters.size(), kMaxDataRows); ++r)
-        lines << ReportElementRow(ModuleCatalogue.ElementParameterLabels[m][r],
-                                  cells.elementParameters[r]);
+    appendGroup(lines, report.elementParameters);
     lines << QString();
-
-    lines << headings.initialValues + QLatin1Char(':');
-    for (int r = 0; r < qMin<int>(cells.initialValues.size(), kMaxDataRows); ++r)
-        lines << ReportValueRow(ModuleCatalogue.InitialValueLabels[m][r], cells.initialValues[r]);
+    appendGroup(lines, report.initialValues);
     lines << QString();
-
-    lines << headings.calculatedValues + QLatin1Char(':');
-    for (int r = 0; r < qMin<int>(cells.calculatedValues.size(), kMaxDataRows); ++r)
-        lines << ReportValueRow(ModuleCatalogue.CalculatedValueLabels[m][r],
-                                cells.calculatedValues[r]);
-
+    appendGroup(lines, report.calculatedValues);
     lines << rule;
-    lines << ReportFooter();
+    lines << report.footer;
     return lines;
 }
 

@@ -635,14 +635,10 @@ void MainWindow::UpdateWorkModified()
     m_markerPanel->setText(m_workModified ? QStringLiteral(" *") : QString());
 }
 
-QString MainWindow::reportHeading(QWidget *control) const
+SizingReport MainWindow::shownReport() const
 {
-    QString text;
-    if (control == ui->TabSheet2)
-        text = ui->PageControl1->tabText(ui->PageControl1->indexOf(ui->TabSheet2));
-    else if (auto *label = qobject_cast<QLabel *>(control))
-        text = label->text();
-    return text.remove(QLatin1Char('&'));
+    return BuildSizingReport(m_activeModule, {valueCells(elementGrid(), 2), valueCells(initialValuesGrid(), 1),
+                                              valueCells(resultsGrid(), 1)});
 }
 
 QString MainWindow::askFileToWrite(const char *titleId, const char *filterId, const QString &proposedName)
@@ -670,14 +666,7 @@ bool MainWindow::SaveReportToFile()
     if (path.isEmpty())
         return false;
 
-    const ReportHeadings headings{reportHeading(ui->TabSheet2), reportHeading(ui->Label3),
-                                  reportHeading(ui->Label2)};
-    const ReportCells values{valueCells(elementGrid(), 2), valueCells(initialValuesGrid(), 1),
-                             valueCells(resultsGrid(), 1)};
-    const QStringList lines = SizingReportLines(m_activeModule, headings, values);
-    m_reportLines = lines;
-
-    if (!WriteWholeFile(path, SizingReportBytes(lines))) {
+    if (!WriteWholeFile(path, SizingReportBytes(SizingReportLines(shownReport())))) {
         m_dialogs->showError(this, message("frmmain.message08"));
         return false;
     }
@@ -698,16 +687,7 @@ void MainWindow::MenuItem29Click()
     printer.setOutputFormat(output);
     if (!m_dialogs->askPrintSetup(this, printer, message("frmmain.message26")))
         return;
-    PrintedReportContent content;
-    content.module = m_activeModule;
-    content.elementHeading = reportHeading(ui->TabSheet2);
-    content.initialHeading = reportHeading(ui->Label3);
-    content.calculatedHeading = reportHeading(ui->Label2);
-    content.elementCells = valueCells(elementGrid(), 2);
-    content.initialCells = valueCells(initialValuesGrid(), 1);
-    content.calculatedCells = valueCells(resultsGrid(), 1);
-    content.picture = ui->Image1->picture();
-    if (!PrintReport(printer, content))
+    if (!PrintReport(printer, {shownReport(), ui->Image1->picture()}))
         m_dialogs->showError(this, message("frmmain.message27"));
 }
 

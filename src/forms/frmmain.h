@@ -14,6 +14,7 @@
 class DialogSeam;
 class QCheckBox;
 class QLabel;
+struct SizingReport;
 class AboutBox;
 class PreferencesDialog;
 class ValueGrid;
@@ -108,7 +109,8 @@ private:
     QString valuesText() const;
     QStringList valueCells(ValueGrid *grid, int column) const;
     void setValueCells(ValueGrid *grid, int column, const QStringList &texts);
-    QString reportHeading(QWidget *control) const;
+    // The sizing report of the module shown, from the grids as they are now.
+    SizingReport shownReport() const;
     void startVersionCheck();
     void showOnlineState(const char *offLineId, const char *onLineId);
     void openInBrowser(const QString &target);
@@ -128,6 +130,5 @@ private:
     quint8 m_activeModule = 0;   // dispatch number of the module shown
     bool m_workModified = false;
     QString m_valuesSnapshot;
-    QStringList m_reportLines;  // the last report built, the window's line buffer
     RecentFileList m_recentFiles;
 };

@@ -1,9 +1,6 @@
 #include "forms/report_printer.h"
 
-#include "common/module_catalogue.h"
 #include "common/named_messages.h"
-#include "common/quantity_label.h"
-#include "common/sizing_report.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -16,8 +13,6 @@
 #include <limits>
 
 namespace {
-
-constexpr int kMaxDataRows = 15;
 
 // Point sizes of the page's two fonts.
 constexpr double kTitlePoints = 12.0;
@@ -94,54 +89,24 @@ private:
     int m_pageHeight;
 };
 
-QString rowLabel(const ModuleCatalogueTables::RowTexts &labels, int module, int row)
-{
-    if (module < 0 || module >= CatalogueModuleSlots || row < 0 || row >= CatalogueRows)
-        return QString();
-    return labels[size_t(module)][size_t(row)];
-}
-
-int dataRows(const QStringList &cells)
-{
-    return qMin<int>(int(cells.size()), kMaxDataRows);
-}
-
 void drawHeading(QPainter &p, const PageLayout &page, int columnMm, const QString &heading)
 {
     setFont(p, kTextPoints, true);
     drawTextAt(p, page.left() + page.mm(columnMm), page.rowY(0), heading + QLatin1Char(':'));
 }
 
-// The parameters of the active elements: "D1 Uz:" and "5.6 V".
-void drawElementColumn(QPainter &p, const PageLayout &page, const PrintedReportContent &content)
+// One group in a column: the heading, then each row's name ("D1 Uz:", "Uout:") 5 mm
+// in and its value ("5.6 V") 30 mm in.
+void drawColumn(QPainter &p, const PageLayout &page, int columnMm, const ReportGroup &group)
 {
-    drawHeading(p, page, 0, content.elementHeading);
+    drawHeading(p, page, columnMm, group.heading);
     setFont(p, kTextPoints, false);
-    const QStringList &cells = content.elementCells;
-    for (int r = 1; r <= dataRows(cells); ++r) {
-        const QString label = rowLabel(ModuleCatalogue.ElementParameterLabels, content.module, r - 1);
-        const int y = page.rowY(r);
-        drawTextAt(p, page.left() + page.mm(5), y,
-                   PositionedLabelField(label, 1) + QLatin1Char(' ') + PositionedLabelField(label, 2)
-                       + QLatin1Char(':'));
-        drawTextAt(p, page.left() + page.mm(30), y,
-                   cells[r - 1] + QLatin1Char(' ') + PositionedLabelField(label, 3));
-    }
-}
-
-// Initial or calculated values: "Uout:" and "12 V".
-void drawValueColumn(QPainter &p, const PageLayout &page, int columnMm, const QString &heading,
-                     const ModuleCatalogueTables::RowTexts &labels, int module, const QStringList &cells)
-{
-    drawHeading(p, page, columnMm, heading);
-    setFont(p, kTextPoints, false);
-    for (int r = 1; r <= dataRows(cells); ++r) {
-        const QString label = rowLabel(labels, module, r - 1);
+    for (int r = 1; r <= int(group.rows.size()); ++r) {
+        const ReportRow &row = group.rows[r - 1];
         const int y = page.rowY(r);
         drawTextAt(p, page.left() + page.mm(columnMm + 5), y,
-                   QuantityLabelField(label, 1) + QLatin1Char(':'));
-        drawTextAt(p, page.left() + page.mm(columnMm + 30), y,
-                   cells[r - 1] + QLatin1Char(' ') + QuantityLabelField(label, 2));
+                   ReportRowName(row, group.positioned) + QLatin1Char(':'));
+        drawTextAt(p, page.left() + page.mm(columnMm + 30), y, ReportRowValue(row));
     }
 }
 
@@ -211,18 +176,15 @@ QRect DrawPictureScaled(QPainter &p, int x, int y, int width, int height, const 
 void DrawReportPage(QPainter &painter, const PrintedReportContent &content)
 {
     const PageLayout page(*painter.device());
-    const int m = content.module;
-    const bool known = m >= 0 && m < CatalogueModuleSlots;
+    const SizingReport &report = content.report;
 
     painter.save();
     painter.setPen(QPen(Qt::black));
     painter.setFont(QFont());
 
     setFont(painter, kTitlePoints, true);
-    DrawCentredText(painter, page.pageWidth() / 2, page.top(),
-                    NamedMessage(QStringLiteral("frmmain.message17")));
-    DrawCentredText(painter, page.pageWidth() / 2, page.top() + page.mm(6),
-                    known ? ModuleCatalogue.Titles[size_t(m)] : QString());
+    DrawCentredText(painter, page.pageWidth() / 2, page.top(), report.title);
+    DrawCentredText(painter, page.pageWidth() / 2, page.top() + page.mm(6), report.moduleTitle);
 
     setFont(painter, kTextPoints, true);
     drawTextAt(painter, page.left(), page.top() + page.mm(20),
@@ -231,11 +193,9 @@ void DrawReportPage(QPainter &painter, const PrintedReportContent &content)
         DrawPictureScaled(painter, page.left() + page.mm(50), page.top() + page.mm(20), page.mm(80), 0,
                           content.picture);
 
-    drawElementColumn(painter, page, content);
-    drawValueColumn(painter, page, 70, content.initialHeading, ModuleCatalogue.InitialValueLabels,
-                    m, content.initialCells);
-    drawValueColumn(painter, page, 140, content.calculatedHeading,
-                    ModuleCatalogue.CalculatedValueLabels, m, content.calculatedCells);
+    drawColumn(painter, page, 0, report.elementParameters);
+    drawColumn(painter, page, 70, report.initialValues);
+    drawColumn(painter, page, 140, report.calculatedValues);
 
     QPen rule(Qt::black, kRuleWidth);
     rule.setCapStyle(Qt::FlatCap);  // the rule ends exactly at the frame's sides
@@ -244,13 +204,13 @@ void DrawReportPage(QPainter &painter, const PrintedReportContent &content)
     painter.setPen(QPen(Qt::black));
 
     setFont(painter, kTextPoints, false);
-    drawTextAt(painter, page.left(), page.bottom() - kFooterRise, ReportFooter());
+    drawTextAt(painter, page.left(), page.bottom() - kFooterRise, report.footer);
     painter.restore();
 }
 
 bool PrintReport(QPrinter &printer, const PrintedReportContent &content)
 {
-    printer.setDocName(NamedMessage(QStringLiteral("frmmain.message17")));
+    printer.setDocName(content.report.title);
     QPainter painter;
     if (!painter.begin(&printer))
         return false;

@@ -3,6 +3,8 @@
 // dots from the top-left corner of its printable area.
 #pragma once
 
+#include "common/sizing_report.h"
+
 #include <QImage>
 #include <QRect>
 #include <QString>
@@ -11,14 +13,9 @@
 class QPainter;
 class QPrinter;
 
-// What the page shows: the same headings and cell texts as the report file, and
-// the schematic the window shows.
+// What the page shows: the report the file holds, and the schematic the window shows.
 struct PrintedReportContent {
-    int module = 0;  // dispatch number
-    // The captions of the three groups, without the ":".
-    QString elementHeading, initialHeading, calculatedHeading;
-    // The "Value" cell texts of the three grids, data rows in order.
-    QStringList elementCells, initialCells, calculatedCells;
+    SizingReport report;
     QImage picture;  // null: the page has no schematic
 };
 

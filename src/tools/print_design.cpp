@@ -59,15 +59,9 @@ int main(int argc, char *argv[])
     FillCellsFromFile(file, cells.elementParameters, cells.initialValues);
     RunCalculation(quint8(module), cells);
 
-    const ReportHeadings headings = DefaultReportHeadings();
     PrintedReportContent content;
-    content.module = module;
-    content.elementHeading = headings.elementParameters;
-    content.initialHeading = headings.initialValues;
-    content.calculatedHeading = headings.calculatedValues;
-    content.elementCells = cells.elementParameters;
-    content.initialCells = cells.initialValues;
-    content.calculatedCells = cells.calculatedValues;
+    content.report = BuildSizingReport(module, {cells.elementParameters, cells.initialValues,
+                                                cells.calculatedValues});
     content.picture = QImage(QString::fromLocal8Bit(argv[3]) + QLatin1Char('/') + SchematicFileName(quint8(module)));
 
     QPrinter printer(QPrinter::HighResolution);

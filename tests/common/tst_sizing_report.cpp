@@ -33,7 +33,7 @@ private slots:
     void reportWithElementParameters()
     {
         const ReportCells cells{{"5.6", "5", "50"}, {"9", "12", "0", "20"}, {".128", ".136"}};
-        const QByteArray bytes = SizingReportBytes(SizingReportLines(7, DefaultReportHeadings(), cells));
+        const QByteArray bytes = SizingReportBytes(SizingReportLines(BuildSizingReport(7, cells)));
         const QByteArray expected = fixture(QStringLiteral("report_vs08.txt"));
         QVERIFY(!expected.isEmpty());
         QCOMPARE(bytes, expected);
@@ -42,7 +42,7 @@ private slots:
     void reportWithoutElementParameters()
     {
         const ReportCells cells{{}, {"12", "1", "50"}, {"30.636", "1.57", "43.326", "1", "14.52", "50"}};
-        const QStringList lines = SizingReportLines(0, DefaultReportHeadings(), cells);
+        const QStringList lines = SizingReportLines(BuildSizingReport(0, cells));
         QCOMPARE(lines[2], QStringLiteral("Parameters of active elements:"));
         QCOMPARE(lines[3], QString());
         QCOMPARE(lines[4], QStringLiteral("Initial values:"));
@@ -79,7 +79,7 @@ private slots:
         QFETCH(bool, element);
         QFETCH(QString, line);
 
-        QCOMPARE(element ? ReportElementRow(label, cell) : ReportValueRow(label, cell), line);
+        QCOMPARE(ReportRowLine(element ? ElementParameterRow(label, cell) : ValueRow(label, cell), element), line);
     }
 
     void atMostFifteenDataRowsPerGroup()
@@ -87,7 +87,7 @@ private slots:
         QStringList many;
         for (int i = 0; i < 20; ++i)
             many << QString::number(i);
-        const QStringList lines = SizingReportLines(0, DefaultReportHeadings(), {{}, many, {}});
+        const QStringList lines = SizingReportLines(BuildSizingReport(0, {{}, many, {}}));
         // title, rule, heading, empty, heading, 15 rows, empty, heading, rule, footer
         QCOMPARE(lines.size(), 24);
         QVERIFY(lines[19].endsWith(QStringLiteral("14 ")));

@@ -1,8 +1,10 @@
 // The main window's documents: initial-values files saved and loaded with their
 // checks, the recent-files list and its history file, the report file, printing.
+#include "cli/calculator_cli.h"
 #include "common/module_catalogue.h"
 #include "common/number_text.h"
 #include "common/program_info.h"
+#include "common/quantity_label.h"
 #include "common/recent_files.h"
 #include "support/file_size_limit.h"
 #include "window_fixture.h"
@@ -350,6 +352,60 @@ private slots:
         QCOMPARE(readFile(path), old);
         QCOMPARE(QDir(m_home->path()).entryList(QDir::Files), QStringList{"kept.txt"});
         QVERIFY(m_window->workModified());
+    }
+
+    // Ctrl+S after F3 writes what voltsmith-calc prints for the same cells: the
+    // headings, rows and footer come from one model, whoever asks.
+    void savedReportIsTheCalculatorsReport_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QStringList>("inputs");  // SYMBOL=VALUE, as voltsmith-calc takes them
+        QTest::addColumn<int>("exitCode");
+
+        QTest::newRow("element parameters, a decimal comma rewritten")
+            << "vs08" << QStringList{"Uz=5,6", "Izmin=5", "Izmax=50", "Uinmin=9", "Uinmax=12", "Ioutmax=20"}
+            << int(ExitSuccess);
+        QTest::newRow("no element parameters") << "vs01" << QStringList{"Uout=12", "Iout=1", "fin=50"}
+                                               << int(ExitSuccess);
+        QTest::newRow("failed calculation keeps its rows")
+            << "vs08" << QStringList{"Uz=5.6"} << int(ExitCalculationFailed);
+    }
+
+    void savedReportIsTheCalculatorsReport()
+    {
+        QFETCH(QString, code);
+        QFETCH(QStringList, inputs);
+        QFETCH(int, exitCode);
+
+        start();
+        const int m = DispatchNumberOfCode(code);
+        QVERIFY(m >= 0);
+        select(ModuleCatalogue.Titles[m]);
+        for (const QString &input : inputs) {
+            const QString symbol = input.section(QLatin1Char('='), 0, 0);
+            const QString value = input.section(QLatin1Char('='), 1);
+            bool typed = false;
+            for (int r = 0; r < ShownRows && !typed; ++r) {
+                if (QuantityLabelField(ModuleCatalogue.InitialValueLabels[m][r], 1) == symbol) {
+                    type(grid("StringGrid1"), r + 1, 1, value);
+                    typed = true;
+                } else if (PositionedLabelField(ModuleCatalogue.ElementParameterLabels[m][r], 2) == symbol) {
+                    type(grid("StringGrid3"), r + 1, 2, value);
+                    typed = true;
+                }
+            }
+            QVERIFY2(typed, qPrintable(input));
+        }
+        QTest::keyClick(m_window.get(), Qt::Key_F3);
+        const QString path = homePath("result.txt");
+        m_dialogs->fileNames.enqueue(path);
+        QTest::keyClick(m_window.get(), Qt::Key_S, Qt::ControlModifier);
+        const QByteArray saved = readFile(path);
+
+        QByteArray printed, errors;
+        QCOMPARE(RunCalculator(QStringList{code} + inputs, printed, errors), exitCode);
+        QVERIFY(printed.startsWith("Sizing report - " + ModuleCatalogue.Titles[m].toUtf8() + "\r\n"));
+        QCOMPARE(saved, printed);
     }
 
     void printingLeavesTheWorkAsItWas()

@@ -163,17 +163,15 @@ constexpr int kRowStep = 142;
 constexpr int kBottom = kPageHeight - 236;
 constexpr int kRight = kPageWidth - 118;
 
+ReportCells zenerCells()
+{
+    return {QStringList{"5.6", "5", "50"}, QStringList{"9", "12", "0", "20"}, QStringList{".128", ".136"}};
+}
+
 PrintedReportContent zenerRegulator()
 {
     PrintedReportContent content;
-    content.module = 7;  // module_08
-    const ReportHeadings headings = DefaultReportHeadings();
-    content.elementHeading = headings.elementParameters;
-    content.initialHeading = headings.initialValues;
-    content.calculatedHeading = headings.calculatedValues;
-    content.elementCells = QStringList{"5.6", "5", "50"};
-    content.initialCells = QStringList{"9", "12", "0", "20"};
-    content.calculatedCells = QStringList{".128", ".136"};
+    content.report = BuildSizingReport(7, zenerCells());  // module_08
     return content;
 }
 
@@ -416,8 +414,10 @@ private slots:
     // A long result in the last column would run off a narrow page.
     void longValuesStayOnThePage()
     {
+        ReportCells cells = zenerCells();
+        cells.calculatedValues = QStringList{"123456789.123", ".136"};
         PrintedReportContent content = zenerRegulator();
-        content.calculatedCells = QStringList{"123456789.123", ".136"};
+        content.report = BuildSizingReport(7, cells);
         const auto device = recordPage(content);
         QList<DrawnText> matches;
         for (const DrawnText &drawn : device->engine().texts) {
@@ -524,10 +524,11 @@ private slots:
         QFETCH(int, elementRows);
         QFETCH(int, initialRows);
 
+        ReportCells cells = zenerCells();
+        cells.elementParameters = elementCells;
+        cells.initialValues = initialCells;
         PrintedReportContent content = zenerRegulator();
-        content.module = module;
-        content.elementCells = elementCells;
-        content.initialCells = initialCells;
+        content.report = BuildSizingReport(module, cells);
         const auto device = recordPage(content);
         const QList<DrawnText> &texts = device->engine().texts;
 

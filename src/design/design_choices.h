@@ -1,0 +1,38 @@
+// What the user chooses for turning results into parts: the series resistors and
+// capacitors are bought in, the mains frequency, the rounding rule and, for the
+// LM317 voltage regulator, a wanted output voltage. Kept in a file of its own
+// beside the settings file, so the settings file keeps its lines as they are.
+#pragma once
+
+#include "design/standard_series.h"
+
+#include <QByteArray>
+#include <QString>
+
+struct DesignChoices {
+    StandardSeries resistorSeries = StandardSeries::E24;
+    StandardSeries capacitorSeries = StandardSeries::E6;
+    int mainsFrequency = 50;         // Hz: 50 or 60
+    bool nearestRounding = false;    // false: each part rounds in its safe direction
+    double targetUout = 0;           // V, the LM317 regulator's wanted output; 0 for none
+    bool partsInReports = false;     // the text report and the printed page end with the parts list
+};
+
+// The choices of this run: the defaults until LoadDesignChoices, changed by the
+// parts view, written only by "Save settings".
+extern DesignChoices UserDesignChoices;
+
+// ConfigFolder + "voltsmith-design.ini".
+QString DesignChoicesFilePath();
+
+// The file's bytes for a set of choices (INI text, CR LF, fixed key order).
+QByteArray DesignChoicesBytes(const DesignChoices &choices);
+// Reads the file's bytes; unknown keys and values out of range are passed over
+// and leave the default. Never fails: a missing or unreadable file gives the
+// defaults.
+DesignChoices ParseDesignChoices(const QByteArray &bytes);
+
+// A missing file is no failure; false when a file exists but cannot be read.
+bool LoadDesignChoices();
+// Written whole and safely; false when the file could not be written.
+bool SaveDesignChoices();

@@ -1,0 +1,85 @@
+#include "design/design_choices.h"
+
+#include "common/ini_reader.h"
+#include "common/user_settings.h"
+#include "common/whole_file.h"
+
+#include <cmath>
+
+DesignChoices UserDesignChoices;
+
+namespace {
+
+// The file the program writes is under 200 bytes; a far larger one is not ours.
+constexpr qint64 DesignFileLimit = 64 * 1024;
+
+const QString PartsSection = QStringLiteral("Parts");
+
+// The wanted LM317 output: the regulator works between its 1.25 V reference and
+// some 40 V of input-output difference; a larger number is a typing error.
+constexpr double MaxTargetUout = 1000;
+
+} // namespace
+
+QString DesignChoicesFilePath()
+{
+    return ConfigFolder + QStringLiteral("voltsmith-design.ini");
+}
+
+QByteArray DesignChoicesBytes(const DesignChoices &choices)
+{
+    // The number is written with a point whatever the user's locale, as the
+    // shortest text that reads back as the same double.
+    QByteArray bytes = "; voltsmith parts list choices\r\n\r\n[Parts]\r\n";
+    bytes += "ResistorSeries=" + SeriesName(choices.resistorSeries).toLatin1() + "\r\n";
+    bytes += "CapacitorSeries=" + SeriesName(choices.capacitorSeries).toLatin1() + "\r\n";
+    bytes += "MainsFrequency=" + QByteArray::number(choices.mainsFrequency) + "\r\n";
+    bytes += QByteArray("Rounding=") + (choices.nearestRounding ? "nearest" : "safe") + "\r\n";
+    bytes += "TargetUout=" + QByteArray::number(choices.targetUout, 'g', 17) + "\r\n";
+    bytes += QByteArray("PartsInReports=") + (choices.partsInReports ? "1" : "0") + "\r\n";
+    return bytes;
+}
+
+DesignChoices ParseDesignChoices(const QByteArray &bytes)
+{
+    DesignChoices choices;
+    const IniDocument ini = ParseIni(bytes);
+    if (const auto series = SeriesFromName(ini.value(PartsSection, QStringLiteral("ResistorSeries"))))
+        choices.resistorSeries = *series;
+    if (const auto series = SeriesFromName(ini.value(PartsSection, QStringLiteral("CapacitorSeries"))))
+        choices.capacitorSeries = *series;
+    const QString frequency = ini.value(PartsSection, QStringLiteral("MainsFrequency"));
+    if (frequency == QLatin1String("50") || frequency == QLatin1String("60"))
+        choices.mainsFrequency = frequency.toInt();
+    const QString rounding = ini.value(PartsSection, QStringLiteral("Rounding"));
+    if (rounding.compare(QLatin1String("nearest"), Qt::CaseInsensitive) == 0)
+        choices.nearestRounding = true;
+    bool isNumber = false;
+    const double target = ini.value(PartsSection, QStringLiteral("TargetUout")).toDouble(&isNumber);
+    if (isNumber && std::isfinite(target) && target >= 0 && target <= MaxTargetUout)
+        choices.targetUout = target;
+    choices.partsInReports = ini.value(PartsSection, QStringLiteral("PartsInReports")) == QLatin1String("1");
+    return choices;
+}
+
+bool LoadDesignChoices()
+{
+    QByteArray bytes;
+    switch (ReadSmallFile(DesignChoicesFilePath(), DesignFileLimit, bytes)) {
+    case SmallFileRead::Missing:
+        UserDesignChoices = DesignChoices{};
+        return true;
+    case SmallFileRead::Failed:
+        UserDesignChoices = DesignChoices{};
+        return false;
+    case SmallFileRead::Read:
+        break;
+    }
+    UserDesignChoices = ParseDesignChoices(bytes);
+    return true;
+}
+
+bool SaveDesignChoices()
+{
+    return WriteWholeFile(DesignChoicesFilePath(), DesignChoicesBytes(UserDesignChoices));
+}

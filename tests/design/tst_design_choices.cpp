@@ -1,0 +1,139 @@
+// The parts list choices and their own file beside the settings file: the bytes
+// written, what is read back, what a hand-edited or foreign file gives, and that
+// the settings file is never touched by them.
+#include "common/user_settings.h"
+#include "design/design_choices.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+Q_DECLARE_METATYPE(DesignChoices)
+
+namespace {
+
+QString describe(const DesignChoices &c)
+{
+    return QStringLiteral("%1 %2 %3Hz %4 %5V reports=%6")
+        .arg(SeriesName(c.resistorSeries), SeriesName(c.capacitorSeries))
+        .arg(c.mainsFrequency)
+        .arg(c.nearestRounding ? "nearest" : "safe")
+        .arg(c.targetUout, 0, 'g', 17)
+        .arg(c.partsInReports);
+}
+
+} // namespace
+
+class TestDesignChoices : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_home;
+
+private slots:
+    void init()
+    {
+        ConfigFolder = m_home.path() + QStringLiteral("/config/");
+        QDir(ConfigFolder).removeRecursively();
+        QVERIFY(QDir().mkpath(ConfigFolder));
+        UserDesignChoices = DesignChoices{};
+    }
+
+    void defaultsAreWrittenByteForByte()
+    {
+        QCOMPARE(DesignChoicesBytes(DesignChoices{}),
+                 QByteArray("; voltsmith parts list choices\r\n\r\n[Parts]\r\nResistorSeries=E24\r\n"
+                            "CapacitorSeries=E6\r\nMainsFrequency=50\r\nRounding=safe\r\nTargetUout=0\r\n"
+                            "PartsInReports=0\r\n"));
+    }
+
+    void choicesReadBackAsWritten_data()
+    {
+        QTest::addColumn<DesignChoices>("choices");
+        QTest::newRow("defaults") << DesignChoices{};
+        DesignChoices other;
+        other.resistorSeries = StandardSeries::E96;
+        other.capacitorSeries = StandardSeries::E12;
+        other.mainsFrequency = 60;
+        other.nearestRounding = true;
+        other.targetUout = 12.3;
+        other.partsInReports = true;
+        QTest::newRow("every choice changed") << other;
+        DesignChoices awkward;
+        awkward.targetUout = 0.1 + 0.2;  // needs all 17 digits to read back
+        awkward.resistorSeries = StandardSeries::E192;
+        awkward.capacitorSeries = StandardSeries::E3;
+        QTest::newRow("a target that needs every digit") << awkward;
+    }
+
+    void choicesReadBackAsWritten()
+    {
+        QFETCH(DesignChoices, choices);
+        QCOMPARE(describe(ParseDesignChoices(DesignChoicesBytes(choices))), describe(choices));
+    }
+
+    void strangeValuesLeaveTheDefault_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("read");
+
+        const QString defaults = describe(DesignChoices{});
+        QTest::newRow("empty file") << QByteArray() << defaults;
+        QTest::newRow("not ours") << QByteArray("\x89PNG\r\n\x1a\n") << defaults;
+        QTest::newRow("unknown series, frequency, rounding")
+            << QByteArray("[Parts]\nResistorSeries=E7\nCapacitorSeries= E 6\nMainsFrequency=55\nRounding=up\n")
+            << defaults;
+        QTest::newRow("negative target")
+            << QByteArray("[Parts]\nTargetUout=-5\n") << defaults;
+        QTest::newRow("target beyond any regulator") << QByteArray("[Parts]\nTargetUout=5000\n") << defaults;
+        QTest::newRow("infinite target") << QByteArray("[Parts]\nTargetUout=inf\n") << defaults;
+        QTest::newRow("target with a comma") << QByteArray("[Parts]\nTargetUout=12,5\n") << defaults;
+        QTest::newRow("hand-edited with blanks and lower case")
+            << QByteArray("[parts]\r\n ResistorSeries = e96 \r\nMainsFrequency = 60\r\nRounding = Nearest\r\n"
+                          "TargetUout = 5\r\nPartsInReports = 1\r\n")
+            << "E96 E6 60Hz nearest 5V reports=1";
+    }
+
+    void strangeValuesLeaveTheDefault()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, read);
+        QCOMPARE(describe(ParseDesignChoices(bytes)), read);
+    }
+
+    void savedBesideTheSettingsFileWhichStaysUntouched()
+    {
+        const QByteArray settings = "[General]\r\nOffLineMode=1\r\n";
+        QFile settingsFile(ConfigFolder + "voltsmith.ini");
+        QVERIFY(settingsFile.open(QIODevice::WriteOnly));
+        settingsFile.write(settings);
+        settingsFile.close();
+
+        UserDesignChoices.mainsFrequency = 60;
+        QVERIFY(SaveDesignChoices());
+        QCOMPARE(DesignChoicesFilePath(), ConfigFolder + "voltsmith-design.ini");
+        UserDesignChoices = DesignChoices{};
+        QVERIFY(LoadDesignChoices());
+        QCOMPARE(UserDesignChoices.mainsFrequency, 60);
+
+        QVERIFY(settingsFile.open(QIODevice::ReadOnly));
+        QCOMPARE(settingsFile.readAll(), settings);
+    }
+
+    void missingAndUnreadableFiles()
+    {
+        UserDesignChoices.mainsFrequency = 60;
+        QVERIFY(LoadDesignChoices());  // no file: the defaults, and no failure
+        QCOMPARE(describe(UserDesignChoices), describe(DesignChoices{}));
+
+        QVERIFY(QDir().mkpath(DesignChoicesFilePath()));  // a folder where the file should be
+        UserDesignChoices.mainsFrequency = 60;
+        QVERIFY(!LoadDesignChoices());
+        QCOMPARE(UserDesignChoices.mainsFrequency, 50);
+        QVERIFY(!SaveDesignChoices());
+        QVERIFY(QFileInfo(DesignChoicesFilePath()).isDir());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDesignChoices)
+#include "tst_design_choices.moc"

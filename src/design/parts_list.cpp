@@ -39,6 +39,8 @@ constexpr double kSurgeFactor = 50.0;    // switch-on peak at most this many tim
 constexpr double kVref = 1.25, kVrefMin = 1.20, kVrefMax = 1.30;  // V
 constexpr double kIadj = 50e-6, kIadjMin = 0.0, kIadjMax = 100e-6;  // A
 constexpr double kMinLoad = 10e-3;                                  // A
+// The best pair's divider draws at most five times that, so it wastes little.
+constexpr double kMaxDivider = 5 * kMinLoad;                        // A
 constexpr double kHeadroom = 3.0;                                   // V
 // The module's own constant for Iadj (A), so the entered pair gives its Uout.
 constexpr double kModuleIadj = 0.00005;
@@ -490,11 +492,11 @@ void voltageRegulator(Builder &b, const QList<double> &in, const QList<double> &
         appendUout(inverse, r1, *inverse.standard);
     b.list.parts.append(inverse);
 
-    // The best pair: R1 from Vref / 100 mA up to Vref / kMinLoad, R2 nearest for
-    // each; the smallest error wins, the larger R1 on a tie (less current).
+    // The best pair: R1 from Vref / kMaxDivider up to Vref / kMinLoad, R2 nearest
+    // for each; the smallest error wins, the larger R1 on a tie (less current).
     std::optional<double> bestR1, bestR2;
     double bestError = 0;
-    for (double c1 : StandardValuesInRange(series, kVref / 0.1, kVref / kMinLoad)) {
+    for (double c1 : StandardValuesInRange(series, kVref / kMaxDivider, kVref / kMinLoad)) {
         const auto c2 = NearestStandardValue(series, r2For(target, c1));
         if (!c2)
             continue;

@@ -72,7 +72,9 @@ struct PartsList {
 // - vs08, vs09: of the standard values inside the usable range of Rb, the one
 //   nearest the range's geometric middle, so both limits keep the most margin.
 // - vs10: R1 of the best pair keeps the divider current at or above 10 mA, the
-//   largest minimum load current the LM317 data sheet gives (3.5 mA typical);
+//   largest minimum load current the LM317 data sheet gives (3.5 mA typical),
+//   and at or below 50 mA so the divider wastes little; R2 is the nearest
+//   standard value for the wanted Uout, and the pair closest to it wins;
 //   Uout's range takes Vref 1.20–1.30 V and Iadj 0–100 µA (50 µA typical).
 // - vs11: R rounds up (current at or below the wanted one) unless the choices
 //   ask for the nearest value.

@@ -370,11 +370,14 @@ private slots:
         QVERIFY(near(asBuilt(*inverse, QStringLiteral("Uoutmin")), 11.2));
         QVERIFY(near(asBuilt(*inverse, QStringLiteral("Uoutmax")), 12.33333));
 
-        // The best pair draws at least 10 mA and comes at least as close as 2000 Ω with 240 Ω.
+        // The best pair's divider draws 10 to 50 mA (R1 25 … 125 Ω), and it comes at least
+        // as close as 2000 Ω with 240 Ω: in E24 39 Ω and 330 Ω, 11.843 V.
         const PartLine *pairR1 = findPart(list, QStringLiteral("R1"), 1);
         const PartLine *pairR2 = findPart(list, QStringLiteral("R2"), 2);
         QVERIFY(pairR1 && pairR2);
-        QVERIFY(*pairR1->standard <= 125);
+        QVERIFY(*pairR1->standard >= 25 && *pairR1->standard <= 125);
+        QCOMPARE(orNone(pairR1->standard), 39.0);
+        QCOMPARE(orNone(pairR2->standard), 330.0);
         const double uout = asBuilt(*pairR2, QStringLiteral("Uout"));
         QCOMPARE(uout, 1.25 * (1 + *pairR2->standard / *pairR1->standard) + 50e-6 * *pairR2->standard);
         QVERIFY(std::fabs(uout - 12) <= std::fabs(11.76667 - 12));

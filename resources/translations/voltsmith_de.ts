@@ -314,6 +314,159 @@
     </message>
 </context>
 <context>
+    <name>design</name>
+    <message>
+        <source>Mains transformer</source>
+        <comment>message01</comment>
+        <translation>Netztransformator</translation>
+    </message>
+    <message>
+        <source>Rectifier diode, 1N400x class (1 A)</source>
+        <comment>message02</comment>
+        <translation>Gleichrichterdiode, Klasse 1N400x (1 A)</translation>
+    </message>
+    <message>
+        <source>Rectifier diode, 1N540x class (3 A)</source>
+        <comment>message03</comment>
+        <translation>Gleichrichterdiode, Klasse 1N540x (3 A)</translation>
+    </message>
+    <message>
+        <source>Rectifier diode for the voltage and current shown</source>
+        <comment>message04</comment>
+        <translation>Gleichrichterdiode für die angegebene Spannung und den Strom</translation>
+    </message>
+    <message>
+        <source>Buffer capacitor, electrolytic</source>
+        <comment>message05</comment>
+        <translation>Ladekondensator, Elektrolyt</translation>
+    </message>
+    <message>
+        <source>Dropper capacitor, X2 class</source>
+        <comment>message06</comment>
+        <translation>Vorschaltkondensator, Klasse X2</translation>
+    </message>
+    <message>
+        <source>Bleeder resistor: discharges C to 34 V within 1 s</source>
+        <comment>message07</comment>
+        <translation>Entladewiderstand: entlädt C innerhalb 1 s auf 34 V</translation>
+    </message>
+    <message>
+        <source>Surge resistor: limits the switch-on current to 50 × Ih</source>
+        <comment>message08</comment>
+        <translation>Schutzwiderstand: begrenzt den Einschaltstrom auf 50 × Ih</translation>
+    </message>
+    <message>
+        <source>Ballast resistor</source>
+        <comment>message09</comment>
+        <translation>Vorwiderstand</translation>
+    </message>
+    <message>
+        <source>Zener diode: worst-case dissipation</source>
+        <comment>message10</comment>
+        <translation>Z-Diode: Verlustleistung im ungünstigsten Fall</translation>
+    </message>
+    <message>
+        <source>Stabiliser tube: anode current with the standard Rb</source>
+        <comment>message11</comment>
+        <translation>Stabilisatorröhre: Anodenstrom mit dem Normwert von Rb</translation>
+    </message>
+    <message>
+        <source>R1 as entered</source>
+        <comment>message12</comment>
+        <translation>R1 wie eingegeben</translation>
+    </message>
+    <message>
+        <source>R2 as entered</source>
+        <comment>message13</comment>
+        <translation>R2 wie eingegeben</translation>
+    </message>
+    <message>
+        <source>R2 for the wanted Uout with the entered R1</source>
+        <comment>message14</comment>
+        <translation>R2 für das gewünschte Uout mit dem eingegebenen R1</translation>
+    </message>
+    <message>
+        <source>R1 of the best standard pair</source>
+        <comment>message15</comment>
+        <translation>R1 des besten Normwertpaars</translation>
+    </message>
+    <message>
+        <source>R2 of the best standard pair</source>
+        <comment>message16</comment>
+        <translation>R2 des besten Normwertpaars</translation>
+    </message>
+    <message>
+        <source>Current-setting resistor</source>
+        <comment>message17</comment>
+        <translation>Stromeinstellwiderstand</translation>
+    </message>
+    <message>
+        <source>No %1 value lies between %2 and %3 kΩ; the %4 series has one.</source>
+        <comment>message18</comment>
+        <translation>Kein %1-Wert liegt zwischen %2 und %3 kΩ; die Reihe %4 hat einen.</translation>
+    </message>
+    <message>
+        <source>No standard value of any series lies between %1 and %2 kΩ.</source>
+        <comment>message19</comment>
+        <translation>Keine Reihe hat einen Normwert zwischen %1 und %2 kΩ.</translation>
+    </message>
+    <message>
+        <source>Rbmin is larger than Rbmax: no ballast resistor meets both limits.</source>
+        <comment>message20</comment>
+        <translation>Rbmin ist größer als Rbmax: kein Vorwiderstand erfüllt beide Grenzen.</translation>
+    </message>
+    <message>
+        <source>The ignition limit Rbign = %1 kΩ cuts the usable range of Rb (Rbmax = %2 kΩ).</source>
+        <comment>message21</comment>
+        <translation>Die Zündgrenze Rbign = %1 kΩ schränkt den nutzbaren Bereich von Rb ein (Rbmax = %2 kΩ).</translation>
+    </message>
+    <message>
+        <source>%1 must be greater than zero.</source>
+        <comment>message22</comment>
+        <translation>%1 muss größer als null sein.</translation>
+    </message>
+    <message>
+        <source>%1 comes out zero or negative: these inputs have no physical solution.</source>
+        <comment>message23</comment>
+        <translation>%1 ist null oder negativ: für diese Eingaben gibt es keine physikalische Lösung.</translation>
+    </message>
+    <message>
+        <source>The heater voltage Uh must be below the input voltage Uin.</source>
+        <comment>message24</comment>
+        <translation>Die Heizspannung Uh muss kleiner als die Eingangsspannung Uin sein.</translation>
+    </message>
+    <message>
+        <source>Parameters of the active element still 0: %1.</source>
+        <comment>message25</comment>
+        <translation>Parameter des aktiven Bauelements noch 0: %1.</translation>
+    </message>
+    <message>
+        <source>The regulator needs its input at least 3 V above its output: %1 V or more.</source>
+        <comment>message26</comment>
+        <translation>Der Regler braucht am Eingang mindestens 3 V mehr als am Ausgang: %1 V oder mehr.</translation>
+    </message>
+    <message>
+        <source>R1 = %1 Ω draws %2 mA, less than the 10 mA the LM317 may need to regulate: use R1 of 120 Ω or less, or load the output.</source>
+        <comment>message27</comment>
+        <translation>R1 = %1 Ω zieht %2 mA, weniger als die 10 mA, die der LM317 zum Regeln brauchen kann: R1 höchstens 120 Ω wählen oder den Ausgang belasten.</translation>
+    </message>
+    <message>
+        <source>At switch-on the empty buffer capacitor draws a surge current limited only by the transformer and the diodes; choose diodes with a high surge rating.</source>
+        <comment>message28</comment>
+        <translation>Beim Einschalten zieht der leere Ladekondensator einen Stromstoß, den nur Transformator und Dioden begrenzen; Dioden mit hoher Stoßstromfestigkeit wählen.</translation>
+    </message>
+    <message>
+        <source>%1 needs more than the largest standard rating.</source>
+        <comment>message29</comment>
+        <translation>%1 braucht mehr als die größte Normbelastbarkeit.</translation>
+    </message>
+    <message>
+        <source>The tube would not strike: the ignition limit Rbign = %1 kΩ is below Rbmin = %2 kΩ.</source>
+        <comment>message30</comment>
+        <translation>Die Röhre zündet nicht: die Zündgrenze Rbign = %1 kΩ liegt unter Rbmin = %2 kΩ.</translation>
+    </message>
+</context>
+<context>
     <name>frmmain</name>
     <message>
         <location filename="../../src/common/named_messages.cpp" line="+15"/>

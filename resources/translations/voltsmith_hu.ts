@@ -314,6 +314,159 @@
     </message>
 </context>
 <context>
+    <name>design</name>
+    <message>
+        <source>Mains transformer</source>
+        <comment>message01</comment>
+        <translation>Hálózati transzformátor</translation>
+    </message>
+    <message>
+        <source>Rectifier diode, 1N400x class (1 A)</source>
+        <comment>message02</comment>
+        <translation>Egyenirányító dióda, 1N400x osztály (1 A)</translation>
+    </message>
+    <message>
+        <source>Rectifier diode, 1N540x class (3 A)</source>
+        <comment>message03</comment>
+        <translation>Egyenirányító dióda, 1N540x osztály (3 A)</translation>
+    </message>
+    <message>
+        <source>Rectifier diode for the voltage and current shown</source>
+        <comment>message04</comment>
+        <translation>Egyenirányító dióda a megadott feszültségre és áramra</translation>
+    </message>
+    <message>
+        <source>Buffer capacitor, electrolytic</source>
+        <comment>message05</comment>
+        <translation>Pufferkondenzátor, elektrolitikus</translation>
+    </message>
+    <message>
+        <source>Dropper capacitor, X2 class</source>
+        <comment>message06</comment>
+        <translation>Előtétkondenzátor, X2 osztály</translation>
+    </message>
+    <message>
+        <source>Bleeder resistor: discharges C to 34 V within 1 s</source>
+        <comment>message07</comment>
+        <translation>Kisütő ellenállás: C-t 1 s alatt 34 V-ra süti ki</translation>
+    </message>
+    <message>
+        <source>Surge resistor: limits the switch-on current to 50 × Ih</source>
+        <comment>message08</comment>
+        <translation>Túláramkorlátozó ellenállás: a bekapcsolási áramot 50 × Ih-ra korlátozza</translation>
+    </message>
+    <message>
+        <source>Ballast resistor</source>
+        <comment>message09</comment>
+        <translation>Előtét-ellenállás</translation>
+    </message>
+    <message>
+        <source>Zener diode: worst-case dissipation</source>
+        <comment>message10</comment>
+        <translation>Zener-dióda: legrosszabb esetű disszipáció</translation>
+    </message>
+    <message>
+        <source>Stabiliser tube: anode current with the standard Rb</source>
+        <comment>message11</comment>
+        <translation>Stabilizátorcső: anódáram a szabványos Rb-vel</translation>
+    </message>
+    <message>
+        <source>R1 as entered</source>
+        <comment>message12</comment>
+        <translation>R1 a megadott értékkel</translation>
+    </message>
+    <message>
+        <source>R2 as entered</source>
+        <comment>message13</comment>
+        <translation>R2 a megadott értékkel</translation>
+    </message>
+    <message>
+        <source>R2 for the wanted Uout with the entered R1</source>
+        <comment>message14</comment>
+        <translation>R2 a kívánt Uout-hoz a megadott R1-gyel</translation>
+    </message>
+    <message>
+        <source>R1 of the best standard pair</source>
+        <comment>message15</comment>
+        <translation>A legjobb szabványos pár R1-e</translation>
+    </message>
+    <message>
+        <source>R2 of the best standard pair</source>
+        <comment>message16</comment>
+        <translation>A legjobb szabványos pár R2-je</translation>
+    </message>
+    <message>
+        <source>Current-setting resistor</source>
+        <comment>message17</comment>
+        <translation>Áramállító ellenállás</translation>
+    </message>
+    <message>
+        <source>No %1 value lies between %2 and %3 kΩ; the %4 series has one.</source>
+        <comment>message18</comment>
+        <translation>Nincs %1 érték %2 és %3 kΩ között; a(z) %4 sorban van.</translation>
+    </message>
+    <message>
+        <source>No standard value of any series lies between %1 and %2 kΩ.</source>
+        <comment>message19</comment>
+        <translation>Egyik sorban sincs szabványos érték %1 és %2 kΩ között.</translation>
+    </message>
+    <message>
+        <source>Rbmin is larger than Rbmax: no ballast resistor meets both limits.</source>
+        <comment>message20</comment>
+        <translation>Rbmin nagyobb, mint Rbmax: egyik előtét-ellenállás sem felel meg mindkét határnak.</translation>
+    </message>
+    <message>
+        <source>The ignition limit Rbign = %1 kΩ cuts the usable range of Rb (Rbmax = %2 kΩ).</source>
+        <comment>message21</comment>
+        <translation>Az Rbign = %1 kΩ gyújtási határ szűkíti Rb használható tartományát (Rbmax = %2 kΩ).</translation>
+    </message>
+    <message>
+        <source>%1 must be greater than zero.</source>
+        <comment>message22</comment>
+        <translation>%1 értékének nullánál nagyobbnak kell lennie.</translation>
+    </message>
+    <message>
+        <source>%1 comes out zero or negative: these inputs have no physical solution.</source>
+        <comment>message23</comment>
+        <translation>%1 nulla vagy negatív: ezekre a bemenetekre nincs fizikai megoldás.</translation>
+    </message>
+    <message>
+        <source>The heater voltage Uh must be below the input voltage Uin.</source>
+        <comment>message24</comment>
+        <translation>Az Uh fűtőfeszültségnek kisebbnek kell lennie az Uin bemeneti feszültségnél.</translation>
+    </message>
+    <message>
+        <source>Parameters of the active element still 0: %1.</source>
+        <comment>message25</comment>
+        <translation>Az aktív elem paraméterei még 0 értékűek: %1.</translation>
+    </message>
+    <message>
+        <source>The regulator needs its input at least 3 V above its output: %1 V or more.</source>
+        <comment>message26</comment>
+        <translation>A szabályozó bemenetének legalább 3 V-tal a kimenet fölött kell lennie: legalább %1 V.</translation>
+    </message>
+    <message>
+        <source>R1 = %1 Ω draws %2 mA, less than the 10 mA the LM317 may need to regulate: use R1 of 120 Ω or less, or load the output.</source>
+        <comment>message27</comment>
+        <translation>R1 = %1 Ω mellett %2 mA folyik, kevesebb, mint az LM317-nek a szabályozáshoz esetleg szükséges 10 mA: válasszon legfeljebb 120 Ω-os R1-et, vagy terhelje a kimenetet.</translation>
+    </message>
+    <message>
+        <source>At switch-on the empty buffer capacitor draws a surge current limited only by the transformer and the diodes; choose diodes with a high surge rating.</source>
+        <comment>message28</comment>
+        <translation>Bekapcsoláskor az üres pufferkondenzátor olyan áramlökést vesz fel, amelyet csak a transzformátor és a diódák korlátoznak; válasszon nagy lökőáramú diódákat.</translation>
+    </message>
+    <message>
+        <source>%1 needs more than the largest standard rating.</source>
+        <comment>message29</comment>
+        <translation>%1 a legnagyobb szabványos terhelhetőségnél többet igényel.</translation>
+    </message>
+    <message>
+        <source>The tube would not strike: the ignition limit Rbign = %1 kΩ is below Rbmin = %2 kΩ.</source>
+        <comment>message30</comment>
+        <translation>A cső nem gyullad be: az Rbign = %1 kΩ gyújtási határ kisebb, mint Rbmin = %2 kΩ.</translation>
+    </message>
+</context>
+<context>
     <name>frmmain</name>
     <message>
         <location filename="../../src/common/named_messages.cpp" line="+15"/>

@@ -7,16 +7,20 @@
 #include "common/initial_values_file.h"
 #include "common/module_catalogue.h"
 #include "common/named_messages.h"
+#include "common/number_text.h"
 #include "common/program_info.h"
 #include "common/quantity_label.h"
 #include "common/sizing_report.h"
 #include "common/user_settings.h"
 #include "common/whole_file.h"
+#include "design/design_choices.h"
+#include "design/parts_list.h"
 #include "common/launcher.h"
 #include "online/version_check.h"
 #include "forms/dialog_seam.h"
 #include "forms/frmabout.h"
 #include "forms/frmpref.h"
+#include "forms/parts_view.h"
 #include "forms/report_printer.h"
 #include "forms/value_grid.h"
 
@@ -27,12 +31,15 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QPrinter>
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabBar>
+#include <QTabWidget>
+#include <QTreeWidget>
 
 namespace {
 
@@ -70,6 +77,7 @@ MainWindow::MainWindow(QWidget *parent)
     ui->Splitter1->setFixedWidth(qMax(320, tabsWidth));
     setUpStatusBar();
     setUpGrids();
+    setUpPartsView();
     // The About box and the Preferences dialog live as long as the window.
     m_form2 = new AboutBox(this);
     m_form4 = new PreferencesDialog(this);
@@ -180,11 +188,13 @@ bool MainWindow::focusNextPrevChild(bool next)
 {
     // Tab goes top to bottom as the user reads the window: module list, tabs, the
     // shown input grid and its Hint box, the results and theirs, Reset, Calculate,
-    // and the picture closes the circle. Qt's own chain would follow the order in
-    // which the widgets were made, and the grids' inner widgets with it.
-    const QList<QWidget *> order = {ui->ComboBox1, ui->PageControl1, initialValuesGrid(), initialValuesHint(),
-                                    elementGrid(), elementHint(), resultsGrid(), resultsHint(),
-                                    ui->Button3, ui->Button1, ui->Image1};
+    // the picture's tabs and the picture (or the parts list) close the circle. Qt's
+    // own chain would follow the order in which the widgets were made, and the
+    // grids' inner widgets with it.
+    QList<QWidget *> order = {ui->ComboBox1, ui->PageControl1, initialValuesGrid(), initialValuesHint(),
+                              elementGrid(), elementHint(), resultsGrid(), resultsHint(),
+                              ui->Button3, ui->Button1, m_pictureTabs, ui->Image1};
+    order += m_partsView->focusOrder();
     const QWidget *focus = QApplication::focusWidget();
     qsizetype at = -1;
     // The innermost widget that holds the focus (the tabs hold the input grids).
@@ -275,6 +285,7 @@ void MainWindow::FormShow()
         startVersionCheck();
 
     LoadModuleCatalogue();
+    LoadDesignChoices();  // a choices file that cannot be read gives the defaults, silently
     fillModuleList();
     SelectModule();
     fitRowsAtStart();
@@ -419,6 +430,7 @@ void MainWindow::SelectModule()
         askToSaveWork();
     }
     m_workModified = false;
+    clearPartsList();
 
     const QVariant selected = ui->ComboBox1->currentData();
     if (selected.isValid())
@@ -548,6 +560,25 @@ void MainWindow::MenuItem41Click()
     if (!outcome.success)
         m_dialogs->showMessage(this, outcome.failureMessage);
     setValueCells(resultsGrid(), 1, cells.calculatedValues);
+
+    // The values the module calculated with, as the rewritten cells give them back.
+    auto numbers = [](const QStringList &texts) {
+        QList<double> values;
+        for (const QString &text : texts) {
+            double value = 0;
+            ParseValue(text, value);
+            values << value;
+        }
+        return values;
+    };
+    m_lastCalculation.valid = true;
+    m_lastCalculation.succeeded = outcome.success;
+    m_lastCalculation.inputs = numbers(cells.initialValues);
+    m_lastCalculation.elements = numbers(cells.elementParameters);
+    m_lastCalculation.results.clear();
+    for (int k = 0; k < cells.calculatedValues.size(); ++k)
+        m_lastCalculation.results << GetModuleCalculatedValue(m_activeModule, quint8(k));
+    showPartsList();
 }
 
 void MainWindow::showBadValue(bool isElement, int index)
@@ -578,6 +609,7 @@ void MainWindow::MenuItem40Click()
     if (m_workModified)
         askToSaveWork();
     ResetInputs(m_activeModule);
+    clearPartsList();
     for (auto [grid, column] : {std::pair{initialValuesGrid(), 1}, {resultsGrid(), 1}, {elementGrid(), 2}}) {
         for (int k = 1; k < grid->rowCount(); ++k)
             grid->setCellText(column, k, QStringLiteral("0"));
@@ -593,8 +625,74 @@ void MainWindow::MenuItem9Click()
 
 void MainWindow::MenuItem19Click()
 {
-    if (SaveUserSettings() == SettingsResult::WriteFailed)
+    // The parts list's choices go to their own file, so that the settings file
+    // keeps its lines; one message covers both.
+    const bool settingsWritten = SaveUserSettings() != SettingsResult::WriteFailed;
+    const bool choicesWritten = SaveDesignChoices();
+    if (!settingsWritten || !choicesWritten)
         m_dialogs->showMessage(this, message("untcommonproc.message02"));
+}
+
+void MainWindow::setUpPartsView()
+{
+    // The schematic shares its place with the parts list; the design checks stand
+    // below them, next to the results, and only while there are any.
+    QVBoxLayout *pictureLayout = ui->pictureLayout;
+    const int at = pictureLayout->indexOf(ui->Image1);
+    m_pictureTabs = new QTabWidget(this);
+    m_pictureTabs->setObjectName(QStringLiteral("PictureTabs"));
+    m_pictureTabs->setDocumentMode(true);
+    pictureLayout->removeWidget(ui->Image1);
+    m_pictureTabs->addTab(ui->Image1, QCoreApplication::translate("TForm1", "Schematic"));
+    m_partsView = new PartsView(this);
+    m_partsView->setObjectName(QStringLiteral("PartsView"));
+    m_pictureTabs->addTab(m_partsView, QCoreApplication::translate("TForm1", "Parts"));
+    pictureLayout->insertWidget(at, m_pictureTabs, 1);
+
+    m_checksList = new QListWidget(this);
+    m_checksList->setObjectName(QStringLiteral("ChecksList"));
+    m_checksList->setWordWrap(true);
+    m_checksList->setMaximumHeight(4 * fontMetrics().height() + 8);
+    m_checksList->setVisible(false);
+    pictureLayout->insertWidget(at + 1, m_checksList);
+    connect(m_partsView, &PartsView::choicesChanged, this, &MainWindow::partsChoicesChanged);
+}
+
+void MainWindow::showPartsList()
+{
+    m_partsView->setChoices(UserDesignChoices, m_activeModule == 9);
+    if (!m_lastCalculation.valid) {
+        clearPartsList();
+        return;
+    }
+    const PartsList list = BuildPartsList(m_activeModule, m_lastCalculation.inputs, m_lastCalculation.elements,
+                                          m_lastCalculation.results, m_lastCalculation.succeeded,
+                                          UserDesignChoices);
+    m_partsView->showParts(list);
+    m_checksList->clear();
+    for (const DesignCheck &check : list.checks) {
+        const QStyle::StandardPixmap icon = check.level == CheckLevel::Error     ? QStyle::SP_MessageBoxCritical
+                                            : check.level == CheckLevel::Warning ? QStyle::SP_MessageBoxWarning
+                                                                                 : QStyle::SP_MessageBoxInformation;
+        auto *item = new QListWidgetItem(style()->standardIcon(icon), check.text, m_checksList);
+        item->setToolTip(check.text);
+    }
+    m_checksList->setVisible(!list.checks.isEmpty());
+}
+
+void MainWindow::clearPartsList()
+{
+    m_lastCalculation = LastCalculation{};
+    m_partsView->setChoices(UserDesignChoices, m_activeModule == 9);
+    m_partsView->clearParts();
+    m_checksList->clear();
+    m_checksList->setVisible(false);
+}
+
+void MainWindow::partsChoicesChanged()
+{
+    UserDesignChoices = m_partsView->choices();
+    showPartsList();
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

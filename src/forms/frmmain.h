@@ -12,6 +12,9 @@
 #include <memory>
 
 class DialogSeam;
+class PartsView;
+class QListWidget;
+class QTabWidget;
 class QCheckBox;
 class QLabel;
 struct SizingReport;
@@ -94,6 +97,11 @@ private:
 
     void setUpStatusBar();
     void setUpGrids();
+    // The parts list beside the schematic and the design checks below it.
+    void setUpPartsView();
+    void showPartsList();
+    void clearPartsList();
+    void partsChoicesChanged();
     void fitRowsAtStart();
     void connectHandlers();
     void fillModuleList();
@@ -131,4 +139,17 @@ private:
     bool m_workModified = false;
     QString m_valuesSnapshot;
     RecentFileList m_recentFiles;
+
+    PartsView *m_partsView = nullptr;
+    QTabWidget *m_pictureTabs = nullptr;
+    QListWidget *m_checksList = nullptr;
+    // The values of the last calculation, for rebuilding the parts list when a
+    // choice changes: the inputs as sent to the module and its results.
+    struct LastCalculation {
+        bool valid = false;
+        bool succeeded = false;
+        QList<double> inputs;
+        QList<double> elements;
+        QList<double> results;
+    } m_lastCalculation;
 };

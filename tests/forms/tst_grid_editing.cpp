@@ -209,10 +209,10 @@ private slots:
         QCOMPARE(focused(), inputs);
         QCOMPARE(inputs->currentIndex(), inputs->model()->index(3, 1));
         // After the input grid's Hint box: the results grid, its Hint box, Reset,
-        // Calculate, and round to the module list.
+        // Calculate, the picture's tabs, the picture, and round to the module list.
         QTest::keyClick(focused(), Qt::Key_Tab);
-        const QStringList expected = {"StringGrid2", "CheckBox1", "Button3", "Button1", "Image1", "ComboBox1",
-                                      "PageControl1"};
+        const QStringList expected = {"StringGrid2", "CheckBox1", "Button3", "Button1", "PictureTabs", "Image1",
+                                      "ComboBox1", "PageControl1"};
         QStringList walked;
         for (int i = 0; i < expected.size(); ++i) {
             QTest::keyClick(focused(), Qt::Key_Tab);

@@ -1,0 +1,167 @@
+#include "forms/parts_view.h"
+
+#include "common/number_text.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QString text(const char *source)
+{
+    return QCoreApplication::translate("PartsView", source);
+}
+
+QString quantity(double value, const QString &unit)
+{
+    return FormatValue(value) + QLatin1Char(' ') + unit;
+}
+
+void addDetail(QTreeWidgetItem *part, const QString &name, const QString &value)
+{
+    auto *detail = new QTreeWidgetItem(part, {name, value});
+    detail->setToolTip(0, name);
+    detail->setToolTip(1, value);
+}
+
+} // namespace
+
+PartsView::PartsView(QWidget *parent)
+    : QWidget(parent)
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+
+    auto seriesBox = [this](const char *name) {
+        auto *box = new QComboBox(this);
+        box->setObjectName(QLatin1String(name));
+        for (StandardSeries series : AllStandardSeries)
+            box->addItem(SeriesName(series), int(series));
+        return box;
+    };
+    m_resistorSeries = seriesBox("ResistorSeries");
+    m_capacitorSeries = seriesBox("CapacitorSeries");
+    m_mainsFrequency = new QComboBox(this);
+    m_mainsFrequency->setObjectName(QStringLiteral("MainsFrequency"));
+    m_mainsFrequency->addItem(QStringLiteral("50 Hz"), 50);
+    m_mainsFrequency->addItem(QStringLiteral("60 Hz"), 60);
+    m_rounding = new QComboBox(this);
+    m_rounding->setObjectName(QStringLiteral("Rounding"));
+    m_rounding->addItem(text("safe direction"), false);
+    m_rounding->addItem(text("nearest"), true);
+    m_targetUout = new QLineEdit(this);
+    m_targetUout->setObjectName(QStringLiteral("TargetUout"));
+    m_targetLabel = new QLabel(text("Wanted Uout [V]"), this);
+
+    // Two choices a row, so that the list keeps most of the height.
+    auto *grid = new QGridLayout;
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
+    auto addChoice = [this, grid](int row, int column, const QString &caption, QWidget *field) {
+        auto *label = new QLabel(caption, this);
+        label->setBuddy(field);
+        grid->addWidget(label, row, column);
+        grid->addWidget(field, row, column + 1);
+        return label;
+    };
+    addChoice(0, 0, text("Resistors"), m_resistorSeries);
+    addChoice(0, 2, text("Capacitors"), m_capacitorSeries);
+    addChoice(1, 0, text("Mains"), m_mainsFrequency);
+    addChoice(1, 2, text("Rounding"), m_rounding);
+    grid->addWidget(m_targetLabel, 2, 0, 1, 2);
+    grid->addWidget(m_targetUout, 2, 2, 1, 2);
+    layout->addLayout(grid);
+
+    m_tree = new QTreeWidget(this);
+    m_tree->setObjectName(QStringLiteral("PartsTree"));
+    m_tree->setColumnCount(2);
+    m_tree->setHeaderLabels({text("Part"), text("Value")});
+    m_tree->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    m_tree->header()->setStretchLastSection(true);
+    m_tree->setRootIsDecorated(true);
+    layout->addWidget(m_tree, 1);
+
+    for (QComboBox *box : {m_resistorSeries, m_capacitorSeries, m_mainsFrequency, m_rounding})
+        connect(box, &QComboBox::activated, this, [this] { emit choicesChanged(); });
+    connect(m_targetUout, &QLineEdit::editingFinished, this, [this] {
+        if (choices().targetUout != m_choices.targetUout)
+            emit choicesChanged();
+    });
+}
+
+void PartsView::setChoices(const DesignChoices &choices, bool showTargetUout)
+{
+    m_choices = choices;
+    m_resistorSeries->setCurrentIndex(m_resistorSeries->findData(int(choices.resistorSeries)));
+    m_capacitorSeries->setCurrentIndex(m_capacitorSeries->findData(int(choices.capacitorSeries)));
+    m_mainsFrequency->setCurrentIndex(m_mainsFrequency->findData(choices.mainsFrequency));
+    m_rounding->setCurrentIndex(m_rounding->findData(choices.nearestRounding));
+    m_targetUout->setText(choices.targetUout > 0 ? FormatValue(choices.targetUout) : QString());
+    m_targetLabel->setVisible(showTargetUout);
+    m_targetUout->setVisible(showTargetUout);
+}
+
+DesignChoices PartsView::choices() const
+{
+    DesignChoices chosen = m_choices;
+    chosen.resistorSeries = StandardSeries(m_resistorSeries->currentData().toInt());
+    chosen.capacitorSeries = StandardSeries(m_capacitorSeries->currentData().toInt());
+    chosen.mainsFrequency = m_mainsFrequency->currentData().toInt();
+    chosen.nearestRounding = m_rounding->currentData().toBool();
+    // The field follows the cells' number rule; a text that is no number, or not
+    // positive, means no wanted output.
+    double target = 0;
+    if (ParseValue(m_targetUout->text(), target) && target > 0)
+        chosen.targetUout = target;
+    else
+        chosen.targetUout = 0;
+    return chosen;
+}
+
+void PartsView::showParts(const PartsList &list)
+{
+    m_tree->clear();
+    for (const PartLine &part : list.parts) {
+        // A part bought in a series has a standard value, or none fits.
+        const QString standard = part.standard        ? quantity(*part.standard, part.unit)
+                                 : !part.series.isEmpty() ? text("no standard value fits")
+                                                          : QString();
+        auto *item = new QTreeWidgetItem(m_tree, {part.ref + QStringLiteral("  ") + part.what, standard});
+        item->setToolTip(0, item->text(0));
+        item->setToolTip(1, standard);
+        if (part.computed)
+            addDetail(item, text("computed"), quantity(*part.computed, part.unit));
+        if (!part.series.isEmpty())
+            addDetail(item, text("series"), part.series);
+        const PartRatings &r = part.ratings;
+        if (r.voltageV)
+            addDetail(item, text("voltage rating"), quantity(*r.voltageV, QStringLiteral("V")));
+        if (r.powerW)
+            addDetail(item, text("power rating"), quantity(*r.powerW, QStringLiteral("W")));
+        if (r.currentA)
+            addDetail(item, text("current rating"), quantity(*r.currentA, QStringLiteral("A")));
+        if (r.rippleCurrentA)
+            addDetail(item, text("ripple current"), quantity(*r.rippleCurrentA, QStringLiteral("A")));
+        if (r.va)
+            addDetail(item, text("transformer size"), quantity(*r.va, QStringLiteral("VA")));
+        for (const auto &[symbol, value] : part.asBuilt)
+            addDetail(item, text("as built: ") + symbol, FormatValue(value));
+    }
+    m_tree->expandAll();
+}
+
+QList<QWidget *> PartsView::focusOrder() const
+{
+    return {m_resistorSeries, m_capacitorSeries, m_mainsFrequency, m_rounding, m_targetUout, m_tree};
+}
+
+void PartsView::clearParts()
+{
+    m_tree->clear();
+}

@@ -1,0 +1,47 @@
+// The parts list of the design on the screen: the choices it is built with
+// (series, mains frequency, rounding, the LM317's wanted output) and one entry per
+// part with its computed and standard value, its ratings and what the results
+// become with the standard parts. Shown as a tab beside the input grids.
+#pragma once
+
+#include "design/design_choices.h"
+#include "design/parts_list.h"
+
+#include <QWidget>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QTreeWidget;
+
+class PartsView : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit PartsView(QWidget *parent = nullptr);
+
+    // Shows the choices; the vs10 target field only where it applies.
+    void setChoices(const DesignChoices &choices, bool showTargetUout);
+    DesignChoices choices() const;
+
+    void showParts(const PartsList &list);
+    void clearParts();
+
+    QTreeWidget *tree() const { return m_tree; }
+    // The view's controls in the order Tab visits them.
+    QList<QWidget *> focusOrder() const;
+
+signals:
+    // The user changed a choice; choices() has the new ones.
+    void choicesChanged();
+
+private:
+    QComboBox *m_resistorSeries;
+    QComboBox *m_capacitorSeries;
+    QComboBox *m_mainsFrequency;
+    QComboBox *m_rounding;
+    QLabel *m_targetLabel;
+    QLineEdit *m_targetUout;
+    QTreeWidget *m_tree;
+    DesignChoices m_choices;
+};

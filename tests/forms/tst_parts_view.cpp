@@ -1,0 +1,142 @@
+// The parts list in the main window: built after F3 from what the module
+// calculated, rebuilt when a choice changes, emptied by a module change or
+// Reset; the design checks below the picture; the choices saved beside the
+// settings file by "Save settings", which leaves the settings file's lines alone.
+#include "common/module_catalogue.h"
+#include "common/number_text.h"
+#include "design/design_choices.h"
+#include "window_fixture.h"
+
+#include <QAction>
+#include <QListWidget>
+#include <QTreeWidget>
+
+class TestPartsView : public QObject, private WindowFixture {
+    Q_OBJECT
+
+    QTreeWidget *tree() const { return child<QTreeWidget>("PartsTree"); }
+    QListWidget *checks() const { return child<QListWidget>("ChecksList"); }
+
+    QTreeWidgetItem *part(const QString &ref) const
+    {
+        for (int i = 0; i < tree()->topLevelItemCount(); ++i) {
+            if (tree()->topLevelItem(i)->text(0).startsWith(ref + "  "))
+                return tree()->topLevelItem(i);
+        }
+        return nullptr;
+    }
+
+    void choose(const char *boxName, const QString &text)
+    {
+        auto *box = child<QComboBox>(boxName);
+        const int index = box->findText(text);
+        QVERIFY(index >= 0);
+        box->setCurrentIndex(index);
+        emit box->activated(index);  // as the user's pick reports it
+    }
+
+    // The Zener regulator's worked example: Rb between 128 and 136 Ω.
+    void calculateZenerExample()
+    {
+        select("Voltage regulator with Zener-diode");
+        for (auto [row, text] : {std::pair{1, "5.6"}, {2, "5"}, {3, "50"}})
+            type(grid("StringGrid3"), row, 2, text);
+        for (auto [row, text] : {std::pair{1, "9"}, {2, "12"}, {3, "0"}, {4, "20"}})
+            type(grid("StringGrid1"), row, 1, text);
+        QTest::keyClick(m_window.get(), Qt::Key_F3);
+        QCOMPARE(column(grid("StringGrid2"), 1).mid(1), (QStringList{".128", ".136"}));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        InitializeModules();
+        SetDecimalSeparator(QLatin1Char('.'));
+    }
+    void init()
+    {
+        newHome();
+        UserDesignChoices = DesignChoices{};
+    }
+    void cleanup() { closeWindow(); }
+
+    void calculationFillsThePartsList()
+    {
+        start({"voltsmith", "-o"});
+        QCOMPARE(tree()->topLevelItemCount(), 0);
+        calculateZenerExample();
+        QTreeWidgetItem *rb = part("Rb");
+        QVERIFY(rb);
+        QCOMPARE(rb->text(1), QStringLiteral(".13 kΩ"));  // the one E24 value inside
+        QVERIFY(part("D1"));
+        QVERIFY(!checks()->isVisible() || checks()->count() > 0);
+        for (int i = 0; i < checks()->count(); ++i)
+            QVERIFY(!checks()->item(i)->text().isEmpty());
+    }
+
+    void aChoiceRebuildsTheList()
+    {
+        start({"voltsmith", "-o"});
+        calculateZenerExample();
+        // E6 has 100 and 150 Ω: nothing fits, and an error says so.
+        choose("ResistorSeries", "E6");
+        QCOMPARE(UserDesignChoices.resistorSeries, StandardSeries::E6);
+        QVERIFY(part("Rb"));
+        QCOMPARE(part("Rb")->text(1), QStringLiteral("no standard value fits"));
+        QVERIFY(checks()->isVisible());
+        QVERIFY(checks()->count() > 0);
+        // The module's results are explained, never changed.
+        QCOMPARE(column(grid("StringGrid2"), 1).mid(1), (QStringList{".128", ".136"}));
+        choose("ResistorSeries", "E24");
+        QCOMPARE(part("Rb")->text(1), QStringLiteral(".13 kΩ"));
+    }
+
+    void moduleChangeAndResetEmptyTheList_data()
+    {
+        QTest::addColumn<bool>("reset");
+        QTest::newRow("module change") << false;
+        QTest::newRow("reset") << true;
+    }
+
+    void moduleChangeAndResetEmptyTheList()
+    {
+        QFETCH(bool, reset);
+        start({"voltsmith", "-o"});
+        calculateZenerExample();
+        QVERIFY(tree()->topLevelItemCount() > 0);
+        m_dialogs->answers.enqueue(false);
+        if (reset)
+            QTest::keyClick(m_window.get(), Qt::Key_F2);
+        else
+            select("Half wave rectifier");
+        QCOMPARE(tree()->topLevelItemCount(), 0);
+        QVERIFY(!checks()->isVisible());
+    }
+
+    void saveSettingsKeepsTheChoicesBesideTheSettingsFile()
+    {
+        start({"voltsmith", "-o"});
+        calculateZenerExample();
+        choose("MainsFrequency", "60 Hz");
+        choose("CapacitorSeries", "E12");
+        child<QAction>("MenuItem19")->trigger();
+        QCOMPARE(m_dialogs->asked, QStringList());
+        const QByteArray settings = readFile(configFile("voltsmith.ini"));
+        QCOMPARE(settings.count("\r\n"), 14);
+        QVERIFY(!settings.contains("Series"));
+        const QByteArray choices = readFile(configFile("voltsmith-design.ini"));
+        QVERIFY(choices.contains("\r\nMainsFrequency=60\r\n"));
+        QVERIFY(choices.contains("\r\nCapacitorSeries=E12\r\n"));
+
+        // The next start reads them back.
+        m_window.reset();
+        UserDesignChoices = DesignChoices{};
+        UserSettings = UserSettingsRecord{};
+        start({"voltsmith", "-o"});
+        QCOMPARE(child<QComboBox>("MainsFrequency")->currentText(), QStringLiteral("60 Hz"));
+        QCOMPARE(child<QComboBox>("CapacitorSeries")->currentText(), QStringLiteral("E12"));
+    }
+};
+
+QTEST_MAIN(TestPartsView)
+#include "tst_parts_view.moc"

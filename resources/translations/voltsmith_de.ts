@@ -2,6 +2,81 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en">
 <context>
+    <name>PartsView</name>
+    <message>
+        <source>safe direction</source>
+        <translation>sichere Richtung</translation>
+    </message>
+    <message>
+        <source>nearest</source>
+        <translation>nächster Wert</translation>
+    </message>
+    <message>
+        <source>Wanted Uout [V]</source>
+        <translation>Gewünschte Uout [V]</translation>
+    </message>
+    <message>
+        <source>Resistors</source>
+        <translation>Widerstände</translation>
+    </message>
+    <message>
+        <source>Capacitors</source>
+        <translation>Kondensatoren</translation>
+    </message>
+    <message>
+        <source>Mains</source>
+        <translation>Netz</translation>
+    </message>
+    <message>
+        <source>Rounding</source>
+        <translation>Runden</translation>
+    </message>
+    <message>
+        <source>Part</source>
+        <translation>Bauteil</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>no standard value fits</source>
+        <translation>kein Normwert passt</translation>
+    </message>
+    <message>
+        <source>computed</source>
+        <translation>berechnet</translation>
+    </message>
+    <message>
+        <source>series</source>
+        <translation>Reihe</translation>
+    </message>
+    <message>
+        <source>voltage rating</source>
+        <translation>Nennspannung</translation>
+    </message>
+    <message>
+        <source>power rating</source>
+        <translation>Nennleistung</translation>
+    </message>
+    <message>
+        <source>current rating</source>
+        <translation>Nennstrom</translation>
+    </message>
+    <message>
+        <source>ripple current</source>
+        <translation>Rippelstrom</translation>
+    </message>
+    <message>
+        <source>transformer size</source>
+        <translation>Trafogröße</translation>
+    </message>
+    <message>
+        <source>as built: </source>
+        <translation>mit Normwerten: </translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <location filename="../../src/forms/frmmain.ui"/>
@@ -225,6 +300,14 @@
         <location line="+1"/>
         <source>Pos.</source>
         <translation>Pos.</translation>
+    </message>
+    <message>
+        <source>Schematic</source>
+        <translation>Schaltplan</translation>
+    </message>
+    <message>
+        <source>Parts</source>
+        <translation>Bauteile</translation>
     </message>
 </context>
 <context>

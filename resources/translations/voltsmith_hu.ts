@@ -2,6 +2,81 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="hu_HU" sourcelanguage="en">
 <context>
+    <name>PartsView</name>
+    <message>
+        <source>safe direction</source>
+        <translation>biztonságos irány</translation>
+    </message>
+    <message>
+        <source>nearest</source>
+        <translation>legközelebbi</translation>
+    </message>
+    <message>
+        <source>Wanted Uout [V]</source>
+        <translation>Kívánt Uout [V]</translation>
+    </message>
+    <message>
+        <source>Resistors</source>
+        <translation>Ellenállások</translation>
+    </message>
+    <message>
+        <source>Capacitors</source>
+        <translation>Kondenzátorok</translation>
+    </message>
+    <message>
+        <source>Mains</source>
+        <translation>Hálózat</translation>
+    </message>
+    <message>
+        <source>Rounding</source>
+        <translation>Kerekítés</translation>
+    </message>
+    <message>
+        <source>Part</source>
+        <translation>Alkatrész</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Érték</translation>
+    </message>
+    <message>
+        <source>no standard value fits</source>
+        <translation>nincs illeszkedő szabványos érték</translation>
+    </message>
+    <message>
+        <source>computed</source>
+        <translation>számított</translation>
+    </message>
+    <message>
+        <source>series</source>
+        <translation>sor</translation>
+    </message>
+    <message>
+        <source>voltage rating</source>
+        <translation>névleges feszültség</translation>
+    </message>
+    <message>
+        <source>power rating</source>
+        <translation>névleges teljesítmény</translation>
+    </message>
+    <message>
+        <source>current rating</source>
+        <translation>névleges áram</translation>
+    </message>
+    <message>
+        <source>ripple current</source>
+        <translation>hullámosság-áram</translation>
+    </message>
+    <message>
+        <source>transformer size</source>
+        <translation>transzformátor mérete</translation>
+    </message>
+    <message>
+        <source>as built: </source>
+        <translation>szabványos értékekkel: </translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <location filename="../../src/forms/frmmain.ui"/>
@@ -225,6 +300,14 @@
         <location line="+1"/>
         <source>Pos.</source>
         <translation>Poz.</translation>
+    </message>
+    <message>
+        <source>Schematic</source>
+        <translation>Kapcsolási rajz</translation>
+    </message>
+    <message>
+        <source>Parts</source>
+        <translation>Alkatrészek</translation>
     </message>
 </context>
 <context>

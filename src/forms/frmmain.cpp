@@ -626,9 +626,11 @@ void MainWindow::MenuItem9Click()
 void MainWindow::MenuItem19Click()
 {
     // The parts list's choices go to their own file, so that the settings file
-    // keeps its lines; one message covers both.
+    // keeps its lines; one message covers both. A user who never changed a choice
+    // gets no such file.
     const bool settingsWritten = SaveUserSettings() != SettingsResult::WriteFailed;
-    const bool choicesWritten = SaveDesignChoices();
+    const bool choicesChanged = DesignChoicesBytes(UserDesignChoices) != DesignChoicesBytes(DesignChoices{});
+    const bool choicesWritten = !(choicesChanged || PathExists(DesignChoicesFilePath())) || SaveDesignChoices();
     if (!settingsWritten || !choicesWritten)
         m_dialogs->showMessage(this, message("untcommonproc.message02"));
 }

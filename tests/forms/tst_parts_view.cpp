@@ -116,6 +116,11 @@ private slots:
     void saveSettingsKeepsTheChoicesBesideTheSettingsFile()
     {
         start({"voltsmith", "-o"});
+        // Nothing chosen yet: no choices file.
+        child<QAction>("MenuItem19")->trigger();
+        QVERIFY(QFileInfo::exists(configFile("voltsmith.ini")));
+        QVERIFY(!QFileInfo::exists(configFile("voltsmith-design.ini")));
+
         calculateZenerExample();
         choose("MainsFrequency", "60 Hz");
         choose("CapacitorSeries", "E12");

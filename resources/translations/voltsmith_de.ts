@@ -5,11 +5,11 @@
     <name>PartsView</name>
     <message>
         <source>safe direction</source>
-        <translation>sichere Richtung</translation>
+        <translation>sicher</translation>
     </message>
     <message>
         <source>nearest</source>
-        <translation>nächster Wert</translation>
+        <translation>nächster</translation>
     </message>
     <message>
         <source>Wanted Uout [V]</source>

@@ -5,7 +5,7 @@
     <name>PartsView</name>
     <message>
         <source>safe direction</source>
-        <translation>biztonságos irány</translation>
+        <translation>biztonságos</translation>
     </message>
     <message>
         <source>nearest</source>

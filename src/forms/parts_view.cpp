@@ -82,11 +82,16 @@ PartsView::PartsView(QWidget *parent)
     m_tree->setObjectName(QStringLiteral("PartsTree"));
     m_tree->setColumnCount(2);
     m_tree->setHeaderLabels({text("Part"), text("Value")});
-    m_tree->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    m_tree->header()->setSectionResizeMode(0, QHeaderView::Interactive);
     m_tree->header()->setStretchLastSection(true);
     m_tree->setRootIsDecorated(true);
     layout->addWidget(m_tree, 1);
 
+    for (QComboBox *box : {m_resistorSeries, m_capacitorSeries, m_mainsFrequency, m_rounding}) {
+        // The lists may shrink below their longest entry so that their captions stay whole.
+        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        box->setMinimumContentsLength(4);
+    }
     for (QComboBox *box : {m_resistorSeries, m_capacitorSeries, m_mainsFrequency, m_rounding})
         connect(box, &QComboBox::activated, this, [this] { emit choicesChanged(); });
     connect(m_targetUout, &QLineEdit::editingFinished, this, [this] {
@@ -132,9 +137,14 @@ void PartsView::showParts(const PartsList &list)
         const QString standard = part.standard        ? quantity(*part.standard, part.unit)
                                  : !part.series.isEmpty() ? text("no standard value fits")
                                                           : QString();
-        auto *item = new QTreeWidgetItem(m_tree, {part.ref + QStringLiteral("  ") + part.what, standard});
-        item->setToolTip(0, item->text(0));
-        item->setToolTip(1, standard);
+        // The part's own row spans both columns ("C  Buffer capacitor: 4700 uF"), so
+        // a long description never pushes the values out of sight.
+        const QString heading = part.ref + QStringLiteral("  ") + part.what
+                                + (standard.isEmpty() ? QString() : QStringLiteral(": ") + standard);
+        // Column 1 keeps the standard value alone, for whoever reads the model.
+        auto *item = new QTreeWidgetItem(m_tree, {heading, standard});
+        item->setToolTip(0, heading);
+        item->setFirstColumnSpanned(true);
         if (part.computed)
             addDetail(item, text("computed"), quantity(*part.computed, part.unit));
         if (!part.series.isEmpty())
@@ -154,6 +164,14 @@ void PartsView::showParts(const PartsList &list)
             addDetail(item, text("as built: ") + symbol, FormatValue(value));
     }
     m_tree->expandAll();
+    // The names column as wide as the longest detail name.
+    int names = 0;
+    for (int i = 0; i < m_tree->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem *item = m_tree->topLevelItem(i);
+        for (int k = 0; k < item->childCount(); ++k)
+            names = qMax(names, m_tree->fontMetrics().horizontalAdvance(item->child(k)->text(0)));
+    }
+    m_tree->setColumnWidth(0, names + 2 * m_tree->indentation() + 12);
 }
 
 QList<QWidget *> PartsView::focusOrder() const

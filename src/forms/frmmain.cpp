@@ -194,7 +194,8 @@ bool MainWindow::focusNextPrevChild(bool next)
     QList<QWidget *> order = {ui->ComboBox1, ui->PageControl1, initialValuesGrid(), initialValuesHint(),
                               elementGrid(), elementHint(), resultsGrid(), resultsHint(),
                               ui->Button3, ui->Button1, m_pictureTabs, ui->Image1};
-    order += m_partsView->focusOrder();
+    if (m_partsView)
+        order += m_partsView->focusOrder();
     const QWidget *focus = QApplication::focusWidget();
     qsizetype at = -1;
     // The innermost widget that holds the focus (the tabs hold the input grids).
@@ -638,7 +639,9 @@ void MainWindow::MenuItem19Click()
 void MainWindow::setUpPartsView()
 {
     // The schematic shares its place with the parts list; the design checks stand
-    // below them, next to the results, and only while there are any.
+    // below them, next to the results, and only while there are any. The list and
+    // the checks are made when first needed: most runs never show them, and the
+    // window should open as fast as before.
     QVBoxLayout *pictureLayout = ui->pictureLayout;
     const int at = pictureLayout->indexOf(ui->Image1);
     m_pictureTabs = new QTabWidget(this);
@@ -646,23 +649,27 @@ void MainWindow::setUpPartsView()
     m_pictureTabs->setDocumentMode(true);
     pictureLayout->removeWidget(ui->Image1);
     m_pictureTabs->addTab(ui->Image1, QCoreApplication::translate("TForm1", "Schematic"));
-    m_partsView = new PartsView(this);
-    m_partsView->setObjectName(QStringLiteral("PartsView"));
-    m_pictureTabs->addTab(m_partsView, QCoreApplication::translate("TForm1", "Parts"));
+    m_partsPage = new QWidget;
+    m_partsPage->setObjectName(QStringLiteral("PartsPage"));
+    m_pictureTabs->addTab(m_partsPage, QCoreApplication::translate("TForm1", "Parts"));
     pictureLayout->insertWidget(at, m_pictureTabs, 1);
-
-    m_checksList = new QListWidget(this);
-    m_checksList->setObjectName(QStringLiteral("ChecksList"));
-    m_checksList->setWordWrap(true);
-    m_checksList->setMaximumHeight(4 * fontMetrics().height() + 8);
-    m_checksList->setVisible(false);
-    pictureLayout->insertWidget(at + 1, m_checksList);
-    connect(m_partsView, &PartsView::choicesChanged, this, &MainWindow::partsChoicesChanged);
+    connect(m_pictureTabs, &QTabWidget::currentChanged, this, [this](int index) {
+        if (m_pictureTabs->widget(index) == m_partsPage && !m_partsView) {
+            auto *layout = new QVBoxLayout(m_partsPage);
+            layout->setContentsMargins(0, 0, 0, 0);
+            m_partsView = new PartsView(m_partsPage);
+            m_partsView->setObjectName(QStringLiteral("PartsView"));
+            layout->addWidget(m_partsView);
+            connect(m_partsView, &PartsView::choicesChanged, this, &MainWindow::partsChoicesChanged);
+            showPartsList();
+        }
+    });
 }
 
 void MainWindow::showPartsList()
 {
-    m_partsView->setChoices(UserDesignChoices, m_activeModule == 9);
+    if (m_partsView)
+        m_partsView->setChoices(UserDesignChoices, m_activeModule == 9);
     if (!m_lastCalculation.valid) {
         clearPartsList();
         return;
@@ -670,7 +677,17 @@ void MainWindow::showPartsList()
     const PartsList list = BuildPartsList(m_activeModule, m_lastCalculation.inputs, m_lastCalculation.elements,
                                           m_lastCalculation.results, m_lastCalculation.succeeded,
                                           UserDesignChoices);
-    m_partsView->showParts(list);
+    if (m_partsView)
+        m_partsView->showParts(list);
+    if (list.checks.isEmpty() && !m_checksList)
+        return;
+    if (!m_checksList) {
+        m_checksList = new QListWidget(this);
+        m_checksList->setObjectName(QStringLiteral("ChecksList"));
+        m_checksList->setWordWrap(true);
+        m_checksList->setMaximumHeight(4 * fontMetrics().height() + 8);
+        ui->pictureLayout->insertWidget(ui->pictureLayout->indexOf(m_pictureTabs) + 1, m_checksList);
+    }
     m_checksList->clear();
     for (const DesignCheck &check : list.checks) {
         const QStyle::StandardPixmap icon = check.level == CheckLevel::Error     ? QStyle::SP_MessageBoxCritical
@@ -685,10 +702,14 @@ void MainWindow::showPartsList()
 void MainWindow::clearPartsList()
 {
     m_lastCalculation = LastCalculation{};
-    m_partsView->setChoices(UserDesignChoices, m_activeModule == 9);
-    m_partsView->clearParts();
-    m_checksList->clear();
-    m_checksList->setVisible(false);
+    if (m_partsView) {
+        m_partsView->setChoices(UserDesignChoices, m_activeModule == 9);
+        m_partsView->clearParts();
+    }
+    if (m_checksList) {
+        m_checksList->clear();
+        m_checksList->setVisible(false);
+    }
 }
 
 void MainWindow::partsChoicesChanged()

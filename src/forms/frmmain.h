@@ -140,9 +140,10 @@ private:
     QString m_valuesSnapshot;
     RecentFileList m_recentFiles;
 
+    QWidget *m_partsPage = nullptr;   // the Parts tab; its view is made when first shown
     PartsView *m_partsView = nullptr;
     QTabWidget *m_pictureTabs = nullptr;
-    QListWidget *m_checksList = nullptr;
+    QListWidget *m_checksList = nullptr;  // made when the first check comes
     // The values of the last calculation, for rebuilding the parts list when a
     // choice changes: the inputs as sent to the module and its results.
     struct LastCalculation {

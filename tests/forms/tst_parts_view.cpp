@@ -9,12 +9,24 @@
 
 #include <QAction>
 #include <QListWidget>
+#include <QTabWidget>
 #include <QTreeWidget>
 
 class TestPartsView : public QObject, private WindowFixture {
     Q_OBJECT
 
-    QTreeWidget *tree() const { return child<QTreeWidget>("PartsTree"); }
+    // The Parts tab is made when first shown; the user opens it.
+    QTreeWidget *tree() const
+    {
+        child<QTabWidget>("PictureTabs")->setCurrentIndex(1);
+        return child<QTreeWidget>("PartsTree");
+    }
+    // The checks list is made with the first check; none yet reads as an empty one.
+    int checkCount() const
+    {
+        auto *list = m_window->findChild<QListWidget *>(QStringLiteral("ChecksList"));
+        return list && list->isVisible() ? list->count() : 0;
+    }
     QListWidget *checks() const { return child<QListWidget>("ChecksList"); }
 
     QTreeWidgetItem *part(const QString &ref) const
@@ -28,6 +40,7 @@ class TestPartsView : public QObject, private WindowFixture {
 
     void choose(const char *boxName, const QString &text)
     {
+        tree();
         auto *box = child<QComboBox>(boxName);
         const int index = box->findText(text);
         QVERIFY(index >= 0);
@@ -69,8 +82,7 @@ private slots:
         QVERIFY(rb);
         QCOMPARE(rb->text(1), QStringLiteral(".13 kΩ"));  // the one E24 value inside
         QVERIFY(part("D1"));
-        QVERIFY(!checks()->isVisible() || checks()->count() > 0);
-        for (int i = 0; i < checks()->count(); ++i)
+        for (int i = 0; i < checkCount(); ++i)
             QVERIFY(!checks()->item(i)->text().isEmpty());
     }
 
@@ -83,8 +95,7 @@ private slots:
         QCOMPARE(UserDesignChoices.resistorSeries, StandardSeries::E6);
         QVERIFY(part("Rb"));
         QCOMPARE(part("Rb")->text(1), QStringLiteral("no standard value fits"));
-        QVERIFY(checks()->isVisible());
-        QVERIFY(checks()->count() > 0);
+        QVERIFY(checkCount() > 0);
         // The module's results are explained, never changed.
         QCOMPARE(column(grid("StringGrid2"), 1).mid(1), (QStringList{".128", ".136"}));
         choose("ResistorSeries", "E24");
@@ -110,7 +121,7 @@ private slots:
         else
             select("Half wave rectifier");
         QCOMPARE(tree()->topLevelItemCount(), 0);
-        QVERIFY(!checks()->isVisible());
+        QCOMPARE(checkCount(), 0);
     }
 
     void saveSettingsKeepsTheChoicesBesideTheSettingsFile()
@@ -138,6 +149,7 @@ private slots:
         UserDesignChoices = DesignChoices{};
         UserSettings = UserSettingsRecord{};
         start({"voltsmith", "-o"});
+        tree();
         QCOMPARE(child<QComboBox>("MainsFrequency")->currentText(), QStringLiteral("60 Hz"));
         QCOMPARE(child<QComboBox>("CapacitorSeries")->currentText(), QStringLiteral("E12"));
     }

@@ -11,11 +11,15 @@
 #include "common/quantity_label.h"
 #include "common/sizing_report.h"
 
+#include "design/parts_list.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
 
 #include <charconv>
+#include <cmath>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -72,12 +76,135 @@ std::vector<InputRow> inputRowsOf(int m)
     return rows;
 }
 
+// A number of the JSON object; null where the value is not finite, which JSON
+// cannot write.
+QString jsonNumberOrNull(std::optional<double> x)
+{
+    return x && std::isfinite(*x) ? jsonNumber(*x) : QStringLiteral("null");
+}
+
 QByteArray usageError(const QString &line)
 {
     return (QStringLiteral("voltsmith-calc: ") + line + QLatin1Char('\n')).toUtf8();
 }
 
-QByteArray jsonReport(int m, quint8 status, const QString &message)
+// What the run prints besides the report: the choices for turning results into
+// parts, and whether the parts list follows the text report.
+struct PartsOptions {
+    DesignChoices choices;
+    bool printParts = false;
+};
+
+QString levelName(CheckLevel level)
+{
+    switch (level) {
+    case CheckLevel::Error: return QStringLiteral("error");
+    case CheckLevel::Warning: return QStringLiteral("warning");
+    case CheckLevel::Note: return QStringLiteral("note");
+    }
+    return {};
+}
+
+// The two keys that follow "results" after a successful calculation, each
+// starting with ", ".
+QString jsonParts(const PartsList &list)
+{
+    QString json = QStringLiteral(", \"parts\": [");
+    for (int i = 0; i < list.parts.size(); ++i) {
+        const PartLine &part = list.parts[i];
+        if (i > 0)
+            json += QStringLiteral(", ");
+        json += QStringLiteral("{\"ref\": ") + jsonString(part.ref) + QStringLiteral(", \"what\": ")
+                + jsonString(part.what) + QStringLiteral(", \"computed\": ") + jsonNumberOrNull(part.computed)
+                + QStringLiteral(", \"unit\": ") + jsonString(part.unit) + QStringLiteral(", \"standard\": ")
+                + jsonNumberOrNull(part.standard) + QStringLiteral(", \"series\": ")
+                + (part.series.isEmpty() ? QStringLiteral("null") : jsonString(part.series))
+                + QStringLiteral(", \"ratings\": {");
+        const PartRatings &r = part.ratings;
+        const std::pair<const char *, std::optional<double>> ratings[] = {
+            {"voltage_V", r.voltageV}, {"power_W", r.powerW}, {"current_A", r.currentA},
+            {"ripple_current_A", r.rippleCurrentA}, {"VA", r.va}};
+        bool first = true;
+        for (const auto &[key, value] : ratings) {
+            if (!value)
+                continue;
+            json += (first ? QString() : QStringLiteral(", ")) + jsonString(QLatin1String(key))
+                    + QStringLiteral(": ") + jsonNumberOrNull(value);
+            first = false;
+        }
+        json += QStringLiteral("}, \"as_built\": {");
+        first = true;
+        for (const auto &[symbol, value] : part.asBuilt) {
+            json += (first ? QString() : QStringLiteral(", ")) + jsonString(symbol) + QStringLiteral(": ")
+                    + jsonNumberOrNull(value);
+            first = false;
+        }
+        json += QStringLiteral("}}");
+    }
+    json += QStringLiteral("], \"checks\": [");
+    for (int i = 0; i < list.checks.size(); ++i) {
+        const DesignCheck &check = list.checks[i];
+        json += (i > 0 ? QStringLiteral(", ") : QString()) + QStringLiteral("{\"level\": ")
+                + jsonString(levelName(check.level)) + QStringLiteral(", \"text\": ") + jsonString(check.text)
+                + QLatin1Char('}');
+    }
+    return json + QLatin1Char(']');
+}
+
+// The parts list and the checks after the text report, in its line ends and
+// number format: one line per part with its standard value and ratings, the
+// computed value and the as-built results indented below it.
+QByteArray textParts(const PartsList &list, const DesignChoices &choices)
+{
+    const QString crlf = QStringLiteral("\r\n");
+    auto quantity = [](double value, const QString &unit) { return FormatValue(value) + QLatin1Char(' ') + unit; };
+    QString text = crlf + QStringLiteral("Parts (resistors %1, capacitors %2, mains %3 Hz, %4 rounding):")
+                              .arg(SeriesName(choices.resistorSeries), SeriesName(choices.capacitorSeries))
+                              .arg(choices.mainsFrequency)
+                              .arg(choices.nearestRounding ? QStringLiteral("nearest") : QStringLiteral("safe-direction"))
+                   + crlf;
+    if (list.parts.isEmpty())
+        text += QStringLiteral(" none") + crlf;
+    for (const PartLine &part : list.parts) {
+        QString line = QLatin1Char(' ') + part.ref.leftJustified(6) + QLatin1Char(' ') + part.what;
+        if (part.standard)
+            line += QStringLiteral(": ") + quantity(*part.standard, part.unit);
+        else if (!part.series.isEmpty())
+            line += QStringLiteral(": no standard value fits");
+        if (!part.series.isEmpty())
+            line += QStringLiteral(" (") + part.series + QLatin1Char(')');
+        const PartRatings &r = part.ratings;
+        QStringList ratings;
+        if (r.voltageV)
+            ratings << quantity(*r.voltageV, QStringLiteral("V"));
+        if (r.powerW)
+            ratings << quantity(*r.powerW, QStringLiteral("W"));
+        if (r.currentA)
+            ratings << quantity(*r.currentA, QStringLiteral("A"));
+        if (r.rippleCurrentA)
+            ratings << quantity(*r.rippleCurrentA, QStringLiteral("A ripple"));
+        if (r.va)
+            ratings << quantity(*r.va, QStringLiteral("VA"));
+        if (!ratings.isEmpty())
+            line += QStringLiteral("; rated ") + ratings.join(QStringLiteral(", "));
+        text += line + crlf;
+        const QString indent(8, QLatin1Char(' '));
+        if (part.computed)
+            text += indent + QStringLiteral("computed: ") + quantity(*part.computed, part.unit) + crlf;
+        for (const auto &[symbol, value] : part.asBuilt)
+            text += indent + QStringLiteral("as built: ") + symbol + QStringLiteral(" = ") + FormatValue(value) + crlf;
+    }
+    text += crlf + QStringLiteral("Design checks:") + crlf;
+    if (list.checks.isEmpty())
+        text += QStringLiteral(" none") + crlf;
+    for (const DesignCheck &check : list.checks)
+        text += QLatin1Char(' ') + levelName(check.level) + QStringLiteral(": ") + check.text + crlf;
+    return text.toUtf8();
+}
+
+// `parts` is written only after a successful calculation; a failure's object
+// stays as it always was.
+QByteArray jsonReport(int m, quint8 status, const QString &message, const PartsList *parts)
 {
     QString json = QStringLiteral("{\"module\": ") + jsonString(ModuleCatalogue.Codes[m])
                    + QStringLiteral(", \"title\": ") + jsonString(ModuleCatalogue.Titles[m])
@@ -97,7 +224,10 @@ QByteArray jsonReport(int m, quint8 status, const QString &message)
                 + QStringLiteral(", \"value\": ")
                 + jsonNumber(GetModuleCalculatedValue(quint8(m), quint8(r))) + QLatin1Char('}');
     }
-    json += QStringLiteral("]}\n");
+    json += QLatin1Char(']');
+    if (parts)
+        json += jsonParts(*parts);
+    json += QStringLiteral("}\n");
     return json.toUtf8();
 }
 
@@ -115,7 +245,8 @@ QByteArray messageLine(const QString &text)
 
 // Calculates with the cells of module m and prints the report or the JSON object.
 // A bad value ends the run before the module calculates.
-int calculateAndPrint(int m, CalculationCells &cells, bool json, QByteArray &out, QByteArray &err)
+int calculateAndPrint(int m, CalculationCells &cells, bool json, const PartsOptions &options, QByteArray &out,
+                      QByteArray &err)
 {
     const CalculationOutcome outcome = RunCalculation(quint8(m), cells);
     if (outcome.badValue) {
@@ -125,8 +256,102 @@ int calculateAndPrint(int m, CalculationCells &cells, bool json, QByteArray &out
     if (!outcome.success)
         err += messageLine(outcome.failureMessage);
 
-    out += json ? jsonReport(m, outcome.failureNumber, outcome.failureMessage) : textReport(m, cells);
+    // The parts are built only where they are printed, from the values the module
+    // calculated with, as the rewritten cells give them back.
+    const bool wantParts = json ? outcome.success : options.printParts;
+    PartsList parts;
+    if (wantParts) {
+        auto numbers = [](const QStringList &texts) {
+            QList<double> values;
+            for (const QString &text : texts) {
+                double value = 0;
+                ParseValue(text, value);
+                values << value;
+            }
+            return values;
+        };
+        QList<double> results;
+        for (int k = 0; k < cells.calculatedValues.size(); ++k)
+            results << GetModuleCalculatedValue(quint8(m), quint8(k));
+        parts = BuildPartsList(quint8(m), numbers(cells.initialValues), numbers(cells.elementParameters), results,
+                               outcome.success, options.choices);
+    }
+    if (json) {
+        out += jsonReport(m, outcome.failureNumber, outcome.failureMessage, wantParts ? &parts : nullptr);
+    } else {
+        out += textReport(m, cells);
+        if (wantParts)
+            out += textParts(parts, options.choices);
+    }
     return outcome.success ? ExitSuccess : ExitCalculationFailed;
+}
+
+// The LM317's reference voltage: a wanted output at or below it has no divider.
+constexpr double RegulatorReference = 1.25;  // V
+
+QString targetUoutMisplaced()
+{
+    return QStringLiteral("--target-uout applies to vs10 only");
+}
+
+// Reads the parts options among `arguments`, removing each with its value, into
+// `options`. False, with the usage error in `err`, on an option without a valid
+// value or one that does not apply to module m; m < 0 when the module is not
+// known yet.
+bool takePartsOptions(int m, QStringList &arguments, PartsOptions &options, QByteArray &err)
+{
+    QStringList rest;
+    for (int i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments[i];
+        if (argument == QLatin1String("--parts")) {
+            options.printParts = true;
+            continue;
+        }
+        if (argument == QLatin1String("--nearest")) {
+            options.choices.nearestRounding = true;
+            continue;
+        }
+        const bool series = argument == QLatin1String("--resistor-series")
+                            || argument == QLatin1String("--capacitor-series");
+        if (!series && argument != QLatin1String("--mains-frequency")
+            && argument != QLatin1String("--target-uout")) {
+            rest << argument;
+            continue;
+        }
+        if (i + 1 >= arguments.size()) {
+            err += usageError(argument + QStringLiteral(" needs a value"));
+            return false;
+        }
+        const QString value = arguments[++i];
+        if (series) {
+            const std::optional<StandardSeries> named = SeriesFromName(value);
+            if (!named) {
+                err += usageError(argument + QStringLiteral(" takes E3, E6, E12, E24, E48, E96 or E192: ") + value);
+                return false;
+            }
+            (argument == QLatin1String("--resistor-series") ? options.choices.resistorSeries
+                                                            : options.choices.capacitorSeries) = *named;
+        } else if (argument == QLatin1String("--mains-frequency")) {
+            if (value != QLatin1String("50") && value != QLatin1String("60")) {
+                err += usageError(QStringLiteral("--mains-frequency takes 50 or 60: ") + value);
+                return false;
+            }
+            options.choices.mainsFrequency = value.toInt();
+        } else {
+            if (m >= 0 && m != 9) {
+                err += usageError(targetUoutMisplaced());
+                return false;
+            }
+            double target = 0;
+            if (!ParseValue(value, target) || !std::isfinite(target) || !(target > RegulatorReference)) {
+                err += usageError(QStringLiteral("--target-uout takes a voltage above 1.25 V: ") + value);
+                return false;
+            }
+            options.choices.targetUout = target;
+        }
+    }
+    arguments = rest;
+    return true;
 }
 
 // A first argument that is not a module code is taken for a file when something of
@@ -141,14 +366,19 @@ bool namesAFile(const QString &argument)
 // The cells the main window holds after selecting the file's module and loading the
 // file: the info entries are checked in file order as its loader checks them, then
 // each value group fills its grid by position; rows without a value stay "0".
-int runOnInitialValuesFile(const QString &path, const QStringList &options, QByteArray &out,
+int runOnInitialValuesFile(const QString &path, const QStringList &arguments, QByteArray &out,
                            QByteArray &err)
 {
+    // The options are checked before the file is read; whether --target-uout
+    // applies waits for the file's module.
+    QStringList rest = arguments;
+    PartsOptions options;
+    if (!takePartsOptions(-1, rest, options, err))
+        return ExitUsageError;
     bool json = false;
-    for (const QString &argument : options) {
+    for (const QString &argument : std::as_const(rest)) {
         if (argument != QLatin1String("--json")) {
-            err += usageError(QStringLiteral("only --json may follow an initial-values file: ")
-                              + argument);
+            err += usageError(QStringLiteral("only options may follow an initial-values file: ") + argument);
             return ExitUsageError;
         }
         json = true;
@@ -195,9 +425,14 @@ int runOnInitialValuesFile(const QString &path, const QStringList &options, QByt
         return ExitUsageError;
     }
 
+    if (options.choices.targetUout > 0 && m != 9) {
+        err += usageError(targetUoutMisplaced());
+        return ExitUsageError;
+    }
+
     CalculationCells cells = FreshCells(quint8(m));
     FillCellsFromFile(file, cells.elementParameters, cells.initialValues);
-    return calculateAndPrint(m, cells, json, out, err);
+    return calculateAndPrint(m, cells, json, options, out, err);
 }
 
 } // namespace
@@ -206,8 +441,8 @@ QByteArray CalculatorHelpText()
 {
     return QByteArrayLiteral(
         "Usage: voltsmith-calc --list\n"
-        "       voltsmith-calc CODE [SYMBOL=VALUE ...] [--json]\n"
-        "       voltsmith-calc FILE.cav [--json]\n"
+        "       voltsmith-calc CODE [SYMBOL=VALUE ...] [--json] [PARTS OPTIONS]\n"
+        "       voltsmith-calc FILE.cav [--json] [PARTS OPTIONS]\n"
         "       voltsmith-calc --help\n"
         "       voltsmith-calc CODE --help\n"
         "\n"
@@ -224,7 +459,21 @@ QByteArray CalculatorHelpText()
         "                does not fill are 0; no SYMBOL=VALUE may follow it\n"
         "  --json        print a JSON object instead of the sizing report:\n"
         "                {\"module\", \"title\", \"status\", \"message\", \"results\": [{\"symbol\",\n"
-        "                \"unit\", \"value\"}, ...]}; values are exact (shortest round-trip)\n"
+        "                \"unit\", \"value\"}, ...]}; values are exact (shortest round-trip);\n"
+        "                after a successful calculation followed by \"parts\": [{\"ref\",\n"
+        "                \"what\", \"computed\", \"unit\", \"standard\", \"series\", \"ratings\",\n"
+        "                \"as_built\"}, ...] and \"checks\": [{\"level\", \"text\"}, ...]\n"
+        "\n"
+        "Parts options (standard parts for the results, their ratings and design checks):\n"
+        "  --parts                    print the parts list and the design checks after\n"
+        "                             the sizing report\n"
+        "  --resistor-series SERIES   E3, E6, E12, E24 (default), E48, E96 or E192\n"
+        "  --capacitor-series SERIES  the same; default E6\n"
+        "  --mains-frequency HZ       50 (default) or 60\n"
+        "  --nearest                  the nearest standard value instead of rounding\n"
+        "                             in each part's safe direction\n"
+        "  --target-uout VOLTS        vs10 only: the wanted Uout; R2 for the given R1\n"
+        "                             and the best standard pair\n"
         "\n"
         "Without --json the sizing report is printed as the main window saves it, with\n"
         "CR LF line ends and the decimal separator of your locale.\n"
@@ -234,7 +483,8 @@ QByteArray CalculatorHelpText()
         "a file that cannot be read or belongs to another program or no known module\n"
         "(a file saved by another version only gives a warning on standard error).\n"
         "\n"
-        "Example: voltsmith-calc vs08 Uz=5.6 Izmin=5 Izmax=50 Uinmin=9 Uinmax=12 Ioutmax=20\n");
+        "Examples: voltsmith-calc vs08 Uz=5.6 Izmin=5 Izmax=50 Uinmin=9 Uinmax=12 Ioutmax=20\n"
+        "          voltsmith-calc vs10 R1=240 R2=2000 --target-uout 12 --parts\n");
 }
 
 int RunCalculator(const QStringList &arguments, QByteArray &out, QByteArray &err)
@@ -283,15 +533,19 @@ int RunCalculator(const QStringList &arguments, QByteArray &out, QByteArray &err
         return ExitSuccess;
     }
     std::vector<InputRow> inputs = inputRowsOf(m);
+    QStringList rest = arguments.mid(1);
+    PartsOptions options;
+    if (!takePartsOptions(m, rest, options, err))
+        return ExitUsageError;
     bool json = false;
-    for (const QString &argument : arguments.mid(1)) {
+    for (const QString &argument : std::as_const(rest)) {
         if (argument == QLatin1String("--json")) {
             json = true;
             continue;
         }
         const int equals = argument.indexOf(QLatin1Char('='));
         if (equals <= 0) {
-            err += usageError(QStringLiteral("expected SYMBOL=VALUE or --json: ") + argument);
+            err += usageError(QStringLiteral("expected SYMBOL=VALUE or an option (see --help): ") + argument);
             return ExitUsageError;
         }
         const QString symbol = argument.left(equals);
@@ -316,5 +570,5 @@ int RunCalculator(const QStringList &arguments, QByteArray &out, QByteArray &err
     CalculationCells cells = FreshCells(quint8(m));
     for (const InputRow &input : inputs)
         (input.elementParameter ? cells.elementParameters : cells.initialValues)[input.row] = input.text;
-    return calculateAndPrint(m, cells, json, out, err);
+    return calculateAndPrint(m, cells, json, options, out, err);
 }

@@ -6,6 +6,9 @@
 
 #include <QFile>
 #include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -247,7 +250,277 @@ private slots:
                             "{\"symbol\": \"Ur\", \"unit\": \"V\", \"value\": 43.325846696862136}, "
                             "{\"symbol\": \"If\", \"unit\": \"A\", \"value\": 1}, "
                             "{\"symbol\": \"Uh\", \"unit\": \"V\", \"value\": 14.52}, "
-                            "{\"symbol\": \"fh\", \"unit\": \"Hz\", \"value\": 50}]}\n"));
+                            "{\"symbol\": \"fh\", \"unit\": \"Hz\", \"value\": 50}], "
+                            "\"parts\": [{\"ref\": \"T1\", \"what\": \"Mains transformer\", \"computed\": 48.09852, "
+                            "\"unit\": \"VA\", \"standard\": 50, \"series\": null, "
+                            "\"ratings\": {\"voltage_V\": 30.636, \"current_A\": 1.57, \"VA\": 50}, \"as_built\": {}}, "
+                            "{\"ref\": \"D1\", \"what\": \"Rectifier diode, 1N400x class (1 A)\", \"computed\": null, "
+                            "\"unit\": \"\", \"standard\": null, \"series\": null, "
+                            "\"ratings\": {\"voltage_V\": 43.325846696862136, \"current_A\": 1}, \"as_built\": {}}], "
+                            "\"checks\": []}\n"));
+    }
+
+    // The object of a success is today's object with "parts" and "checks" added
+    // after "results": the old keys keep their text, order and bytes.
+    void jsonAddsPartsAfterTheOldKeys_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("oldKeys");  // everything up to the end of "results"
+
+        QTest::newRow("vs01") << QStringList{"vs01", "Uout=12", "Iout=1", "fin=50", "--json"}
+                              << QByteArray("{\"module\": \"vs01\", \"title\": \"Half wave rectifier\", \"status\": 0, "
+                                            "\"message\": \"\", \"results\": ["
+                                            "{\"symbol\": \"Us\", \"unit\": \"V\", \"value\": 30.636}, "
+                                            "{\"symbol\": \"Is\", \"unit\": \"A\", \"value\": 1.57}, "
+                                            "{\"symbol\": \"Ur\", \"unit\": \"V\", \"value\": 43.325846696862136}, "
+                                            "{\"symbol\": \"If\", \"unit\": \"A\", \"value\": 1}, "
+                                            "{\"symbol\": \"Uh\", \"unit\": \"V\", \"value\": 14.52}, "
+                                            "{\"symbol\": \"fh\", \"unit\": \"Hz\", \"value\": 50}]");
+        // The options change the parts, never the module's results.
+        QTest::newRow("vs08 with every parts option")
+            << QStringList{"vs08", "--json", "Uz=5.6", "Izmin=5", "Izmax=50", "Uinmin=9", "Uinmax=12", "Ioutmax=20",
+                           "--resistor-series", "E6", "--capacitor-series", "E192", "--mains-frequency", "60",
+                           "--nearest"}
+            << QByteArray("{\"module\": \"vs08\", \"title\": \"Voltage regulator with Zener-diode\", \"status\": 0, "
+                          "\"message\": \"\", \"results\": ["
+                          "{\"symbol\": \"Rbmin\", \"unit\": \"k\xCE\xA9\", \"value\": 0.128}, "
+                          "{\"symbol\": \"Rbmax\", \"unit\": \"k\xCE\xA9\", \"value\": 0.136}]");
+        QTest::newRow("vs10 with a wanted Uout")
+            << QStringList{"vs10", "R1=240", "R2=2000", "--target-uout", "12", "--json"}
+            << QByteArray("{\"module\": \"vs10\", \"title\": \"Voltage regulator with LM117/LM317/LM237/LM337 "
+                          "integrated circuit\", \"status\": 0, \"message\": \"\", \"results\": ["
+                          "{\"symbol\": \"Uout\", \"unit\": \"V\", \"value\": 11.766666666666667}]");
+    }
+
+    void jsonAddsPartsAfterTheOldKeys()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, oldKeys);
+
+        const Run result = calc(arguments);
+        QCOMPARE(result.exitCode, 0);
+        QCOMPARE(result.err, QByteArray());
+        QVERIFY2(result.out.startsWith(oldKeys + ", \"parts\": ["), result.out.constData());
+        QVERIFY(result.out.endsWith("]}\n"));
+        QCOMPARE(result.out.count('\n'), 1);
+
+        QJsonParseError error;
+        const QJsonObject object = QJsonDocument::fromJson(result.out, &error).object();
+        QCOMPARE(error.error, QJsonParseError::NoError);
+        QCOMPARE(object.keys().size(), 7);
+        const QJsonArray parts = object.value("parts").toArray();
+        QVERIFY(!parts.isEmpty());
+        const QSet<QString> ratingKeys{"voltage_V", "power_W", "current_A", "ripple_current_A", "VA"};
+        for (const QJsonValue &value : parts) {
+            const QJsonObject part = value.toObject();
+            QCOMPARE(part.keys().size(), 8);
+            QVERIFY(!part.value("ref").toString().isEmpty());
+            QVERIFY(!part.value("what").toString().isEmpty());
+            QVERIFY(part.value("computed").isDouble() || part.value("computed").isNull());
+            QVERIFY(part.value("standard").isDouble() || part.value("standard").isNull());
+            QVERIFY(part.value("series").isString() || part.value("series").isNull());
+            QVERIFY(part.value("ratings").isObject());
+            for (const QString &key : part.value("ratings").toObject().keys())
+                QVERIFY2(ratingKeys.contains(key), qPrintable(key));
+            const QJsonObject asBuilt = part.value("as_built").toObject();
+            for (const QString &symbol : asBuilt.keys())
+                QVERIFY(asBuilt.value(symbol).isDouble());
+        }
+        for (const QJsonValue &value : object.value("checks").toArray()) {
+            const QJsonObject check = value.toObject();
+            QVERIFY(QStringList({"error", "warning", "note"}).contains(check.value("level").toString()));
+            QVERIFY(!check.value("text").toString().isEmpty());
+        }
+    }
+
+    // A failure's object stays exactly what it was: the checks that explain a
+    // failure are in --parts.
+    void jsonOfAFailureIsUnchanged()
+    {
+        const Run result = calc({"vs04", "--json", "--parts", "--resistor-series", "E12"});
+        QCOMPARE(result.exitCode, 1);
+        QCOMPARE(result.out,
+                 QByteArray("{\"module\": \"vs04\", \"title\": \"Buffered half wave rectifier\", \"status\": 1, "
+                            "\"message\": \"Calculation error, please check values!\", \"results\": ["
+                            "{\"symbol\": \"Us\", \"unit\": \"V\", \"value\": 0}, "
+                            "{\"symbol\": \"Is\", \"unit\": \"A\", \"value\": 0}, "
+                            "{\"symbol\": \"Ur\", \"unit\": \"V\", \"value\": 0}, "
+                            "{\"symbol\": \"If\", \"unit\": \"A\", \"value\": 0}, "
+                            "{\"symbol\": \"Uh\", \"unit\": \"V\", \"value\": 0}, "
+                            "{\"symbol\": \"fh\", \"unit\": \"Hz\", \"value\": 0}, "
+                            "{\"symbol\": \"C\", \"unit\": \"uF\", \"value\": 0}, "
+                            "{\"symbol\": \"Uc\", \"unit\": \"V\", \"value\": 0}]}\n"));
+    }
+
+    void jsonPartValues_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("ref");
+        QTest::addColumn<int>("occurrence");   // 0: the first part of that designator
+        QTest::addColumn<double>("standard");  // NaN: null, no standard value fits
+        QTest::addColumn<double>("computed");  // NaN: not looked at
+        QTest::addColumn<QString>("errorCheck");  // in the text of an error check; empty: no error check
+
+        const double none = qQNaN();
+        const QStringList zener{"vs08", "Uz=5.6", "Izmin=5", "Izmax=50", "Uinmin=9", "Uinmax=12", "Ioutmin=0",
+                                "Ioutmax=20", "--json"};
+        // Rbmin 0.128 kΩ, Rbmax 0.136 kΩ: E24 has 0.13 between them, E6 only 0.1 and 0.15.
+        QTest::newRow("vs08 in E24") << zener << "Rb" << 0 << 0.13 << none << QString();
+        QTest::newRow("vs08 in E6: none fits, E24 would")
+            << zener + QStringList{"--resistor-series", "E6"} << "Rb" << 0 << none << none << "E24";
+        // R2 = (12 / 1.25 − 1) · 240 Ω, with Iadj: 2044.374 Ω; nearest E24 2000, E96 2050.
+        const QStringList regulator{"vs10", "R1=240", "R2=2000", "--json", "--target-uout"};
+        QTest::newRow("vs10 R2 for the wanted Uout")
+            << regulator + QStringList{"12"} << "R2" << 1 << 2000.0 << 2044.37 << QString();
+        QTest::newRow("vs10 wanted Uout with a decimal comma, E96")
+            << regulator + QStringList{"12,0", "--resistor-series", "E96"} << "R2" << 1 << 2050.0 << 2044.37
+            << QString();
+        // R = 1.25 V / 400 mA = 3.125 Ω: up to 3.3 (current below the wanted), nearest 3.0.
+        QTest::newRow("vs11 rounds up") << QStringList{"vs11", "Iout=400", "--json"} << "R" << 0 << 3.3 << 3.125
+                                        << QString();
+        QTest::newRow("vs11 --nearest") << QStringList{"vs11", "Iout=400", "--json", "--nearest"} << "R" << 0 << 3.0
+                                        << 3.125 << QString();
+        // C = Ih / (2π f √(Uin² − Uh²)): 4.606 µF at 50 Hz, 5/6 of it at 60 Hz.
+        const QStringList dropper{"vs07", "Uin=230", "Uh=100", "Ih=0.3", "--json"};
+        QTest::newRow("vs07 at 50 Hz") << dropper << "C" << 0 << 4.7 << 4.605955 << QString();
+        QTest::newRow("vs07 at 60 Hz")
+            << dropper + QStringList{"--mains-frequency", "60"} << "C" << 0 << 3.3 << 4.605955 * 5 / 6 << QString();
+        QTest::newRow("vs07 at 60 Hz in E12")
+            << dropper + QStringList{"--mains-frequency", "60", "--capacitor-series", "e12"} << "C" << 0 << 3.9
+            << 4.605955 * 5 / 6 << QString();
+    }
+
+    void jsonPartValues()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, ref);
+        QFETCH(int, occurrence);
+        QFETCH(double, standard);
+        QFETCH(double, computed);
+        QFETCH(QString, errorCheck);
+
+        const Run result = calc(arguments);
+        QCOMPARE(result.exitCode, 0);
+        const QJsonObject object = QJsonDocument::fromJson(result.out).object();
+        QJsonObject part;
+        int seen = 0;
+        for (const QJsonValue &value : object.value("parts").toArray()) {
+            if (value.toObject().value("ref").toString() == ref && seen++ == occurrence) {
+                part = value.toObject();
+                break;
+            }
+        }
+        QVERIFY2(!part.isEmpty(), result.out.constData());
+        if (qIsNaN(standard))
+            QVERIFY2(part.value("standard").isNull(), result.out.constData());
+        else
+            QCOMPARE(part.value("standard").toDouble(), standard);  // exact: standard values are the decimal ones
+        if (!qIsNaN(computed))
+            QVERIFY2(qAbs(part.value("computed").toDouble() - computed) < 0.01, result.out.constData());
+
+        QStringList errors;
+        for (const QJsonValue &value : object.value("checks").toArray()) {
+            if (value.toObject().value("level").toString() == QLatin1String("error"))
+                errors << value.toObject().value("text").toString();
+        }
+        if (errorCheck.isEmpty())
+            QCOMPARE(errors, QStringList());
+        else
+            QVERIFY2(errors.size() == 1 && errors.first().contains(errorCheck), qPrintable(errors.join('\n')));
+    }
+
+    // --parts adds to the report and leaves the report itself as it is.
+    void partsFollowTheReport_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QByteArrayList>("lines");  // in this order after the report
+
+        QTest::newRow("vs08, decimal comma")
+            << QStringList{"vs08", "Uz=5,6", "Izmin=5", "Izmax=50", "Uinmin=9", "Uinmax=12", "Ioutmax=20"} << 0
+            << QByteArrayList{"\r\nParts (resistors E24, capacitors E6, mains 50 Hz, safe-direction rounding):\r\n",
+                              " Rb     Ballast resistor: ,13 k\xCE\xA9 (E24); rated 1 W\r\n",
+                              "        as built: Izmin = 6,154\r\n", "\r\nDesign checks:\r\n none\r\n"};
+        QTest::newRow("vs08 in E6: the error check")
+            << QStringList{"vs08", "Uz=5.6", "Izmin=5", "Izmax=50", "Uinmin=9", "Uinmax=12", "Ioutmax=20",
+                           "--resistor-series", "E6"}
+            << 0
+            << QByteArrayList{" Rb     Ballast resistor: no standard value fits (E6)\r\n",
+                              "\r\nDesign checks:\r\n error: No E6 value lies between"};
+        QTest::newRow("vs10 with a wanted Uout")
+            << QStringList{"vs10", "R1=240", "R2=2000", "--target-uout", "12"} << 0
+            << QByteArrayList{" R2     R2 for the wanted Uout with the entered R1: 2000 \xCE\xA9 (E24); rated",
+                              "        computed: 2044,374 \xCE\xA9\r\n", " warning: R1 = 240 \xCE\xA9 draws"};
+        QTest::newRow("failure: no parts, the checks that explain it")
+            << QStringList{"vs04", "Iout=1"} << 1
+            << QByteArrayList{"\r\nParts (", " none\r\n", "Design checks:\r\n error: Uout"};
+    }
+
+    void partsFollowTheReport()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QByteArrayList, lines);
+
+        const Run report = calc(arguments, "de_DE.UTF-8");
+        const Run withParts = calc(arguments + QStringList{"--parts"}, "de_DE.UTF-8");
+        QCOMPARE(report.exitCode, exitCode);
+        QCOMPARE(withParts.exitCode, exitCode);
+        QCOMPARE(withParts.err, report.err);
+        QVERIFY(!report.out.contains("Parts ("));
+        QVERIFY(withParts.out.startsWith(report.out));
+        const QByteArray parts = withParts.out.mid(report.out.size());
+        qsizetype at = 0;
+        for (const QByteArray &line : lines) {
+            at = parts.indexOf(line, at);
+            QVERIFY2(at >= 0, (line + "\n--- not in, or out of order:\n" + parts).constData());
+        }
+        QVERIFY(parts.endsWith("\r\n"));
+    }
+
+    void refusesBadPartsOptions_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("errorOutput");
+
+        const QStringList zener{"vs08", "Uz=5.6", "--json"};
+        QTest::newRow("unknown series") << zener + QStringList{"--resistor-series", "E25"}
+                                        << QByteArray("--resistor-series takes E3, E6, E12, E24, E48, E96 or E192: E25");
+        QTest::newRow("series with blanks") << zener + QStringList{"--capacitor-series", " E6"}
+                                            << QByteArray("--capacitor-series takes E3");
+        QTest::newRow("series missing") << zener + QStringList{"--capacitor-series"}
+                                        << QByteArray("--capacitor-series needs a value");
+        QTest::newRow("series value is the next option")
+            << QStringList{"vs08", "--resistor-series", "--json"} << QByteArray("--resistor-series takes E3");
+        QTest::newRow("mains 55 Hz") << zener + QStringList{"--mains-frequency", "55"}
+                                     << QByteArray("--mains-frequency takes 50 or 60: 55");
+        QTest::newRow("mains 50.0") << zener + QStringList{"--mains-frequency", "50.0"}
+                                    << QByteArray("--mains-frequency takes 50 or 60: 50.0");
+        QTest::newRow("mains missing") << zener + QStringList{"--mains-frequency"}
+                                       << QByteArray("--mains-frequency needs a value");
+        QTest::newRow("wanted Uout not a number") << QStringList{"vs10", "R1=240", "--target-uout", "12V"}
+                                                  << QByteArray("--target-uout takes a voltage above 1.25 V: 12V");
+        QTest::newRow("wanted Uout at the reference") << QStringList{"vs10", "--target-uout", "1.25"}
+                                                      << QByteArray("--target-uout takes a voltage above 1.25 V: 1.25");
+        QTest::newRow("wanted Uout negative") << QStringList{"vs10", "--target-uout", "-12"}
+                                              << QByteArray("--target-uout takes a voltage above 1.25 V: -12");
+        QTest::newRow("wanted Uout for another module") << zener + QStringList{"--target-uout", "12"}
+                                                        << QByteArray("--target-uout applies to vs10 only");
+        QTest::newRow("unknown option") << zener + QStringList{"--series", "E24"}
+                                        << QByteArray("expected SYMBOL=VALUE or an option (see --help): --series");
+    }
+
+    // Exit status 2, one line on standard error, nothing on standard output.
+    void refusesBadPartsOptions()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, errorOutput);
+
+        const Run result = calc(arguments);
+        QCOMPARE(result.exitCode, 2);
+        QCOMPARE(result.out, QByteArray());
+        QVERIFY2(result.err.startsWith("voltsmith-calc: " + errorOutput), result.err.constData());
+        QCOMPARE(result.err.count('\n'), 1);
     }
 
     void fileGivesWhatTheCodeFormGives_data()
@@ -289,6 +562,19 @@ private slots:
         QTest::newRow("empty cell counts as 0")
             << QStringList{} << QStringList{"12", "", "50"} << QStringList{"vs01", "Uout=12", "Iout=", "fin=50"}
             << QStringList{} << "C.UTF-8" << 0 << QByteArray(" Iout:           0 A\r\n");
+        QTest::newRow("JSON with parts options")
+            << QStringList{"5.6", "5", "50"} << QStringList{"9", "12", "0", "20"}
+            << QStringList{"vs08", "Uz=5.6", "Izmin=5", "Izmax=50", "Uinmin=9", "Uinmax=12", "Ioutmax=20"}
+            << QStringList{"--json", "--resistor-series", "E6", "--nearest"} << "C.UTF-8" << 0
+            << QByteArray("\"standard\": null, \"series\": \"E6\"");
+        QTest::newRow("parts list after the report")
+            << QStringList{} << QStringList{"12", "1", "50"} << QStringList{"vs05", "Uout=12", "Iout=1", "fin=50"}
+            << QStringList{"--parts", "--mains-frequency", "60"} << "C.UTF-8" << 0
+            << QByteArray("Parts (resistors E24, capacitors E6, mains 60 Hz, safe-direction rounding):\r\n");
+        QTest::newRow("vs10 file with a wanted Uout")
+            << QStringList{} << QStringList{"240", "2000"} << QStringList{"vs10", "R1=240", "R2=2000"}
+            << QStringList{"--target-uout", "12", "--json"} << "C.UTF-8" << 0
+            << QByteArray("\"computed\": 2044.374");
         QTest::newRow("failed calculation: report, message, exit 1")
             << QStringList{} << QStringList{"0", "0", "0"} << QStringList{"vs04"} << QStringList{} << "C.UTF-8"
             << 1 << QByteArray(" C:              0 uF\r\n");
@@ -410,7 +696,13 @@ private slots:
             << QStringList{} << QByteArray("Bad value, fix it: D1\n");
         QTest::newRow("SYMBOL=VALUE after a file")
             << cavDocument(ownInfo + "<module_id>vs01</module_id>") << QStringList{"Uout=5"}
-            << QByteArray("voltsmith-calc: only --json may follow an initial-values file: Uout=5\n");
+            << QByteArray("voltsmith-calc: only options may follow an initial-values file: Uout=5\n");
+        QTest::newRow("--target-uout for a file of another module")
+            << cavDocument(ownInfo + "<module_id>vs01</module_id>") << QStringList{"--target-uout", "12"}
+            << QByteArray("voltsmith-calc: --target-uout applies to vs10 only\n");
+        QTest::newRow("bad series after a file")
+            << cavDocument(ownInfo + "<module_id>vs01</module_id>") << QStringList{"--resistor-series", "E7"}
+            << QByteArray("voltsmith-calc: --resistor-series takes E3, E6, E12, E24, E48, E96 or E192: E7\n");
     }
 
     // Exit status 2, nothing on standard output, and the window's message.
@@ -465,7 +757,7 @@ private slots:
                                            << QByteArray("SYMBOL=VALUE");
         QTest::newRow("help") << QStringList{"--help"} << 0 << QByteArray("--json") << QByteArray();
         QTest::newRow("help shows the file form") << QStringList{"--help"} << 0
-                                                  << QByteArray("voltsmith-calc FILE.cav [--json]\n")
+                                                  << QByteArray("voltsmith-calc FILE.cav [--json] [PARTS OPTIONS]\n")
                                                   << QByteArray();
     }
 

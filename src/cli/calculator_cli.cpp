@@ -261,20 +261,9 @@ int calculateAndPrint(int m, CalculationCells &cells, bool json, const PartsOpti
     const bool wantParts = json ? outcome.success : options.printParts;
     PartsList parts;
     if (wantParts) {
-        auto numbers = [](const QStringList &texts) {
-            QList<double> values;
-            for (const QString &text : texts) {
-                double value = 0;
-                ParseValue(text, value);
-                values << value;
-            }
-            return values;
-        };
-        QList<double> results;
-        for (int k = 0; k < cells.calculatedValues.size(); ++k)
-            results << GetModuleCalculatedValue(quint8(m), quint8(k));
-        parts = BuildPartsList(quint8(m), numbers(cells.initialValues), numbers(cells.elementParameters), results,
-                               outcome.success, options.choices);
+        const CalculationValues values = ValuesOfCalculation(quint8(m), cells);
+        parts = BuildPartsList(quint8(m), values.inputs, values.elements, values.results, outcome.success,
+                               options.choices);
     }
     if (json) {
         out += jsonReport(m, outcome.failureNumber, outcome.failureMessage, wantParts ? &parts : nullptr);

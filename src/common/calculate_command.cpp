@@ -76,3 +76,20 @@ void ResetInputs(quint8 m)
         SetModuleElementParameter(m, row, 0);
     }
 }
+
+CalculationValues ValuesOfCalculation(quint8 m, const CalculationCells &cells)
+{
+    auto numbers = [](const QStringList &texts) {
+        QList<double> values;
+        for (const QString &text : texts) {
+            double value = 0;
+            ParseValue(text, value);
+            values << value;
+        }
+        return values;
+    };
+    CalculationValues values{numbers(cells.initialValues), numbers(cells.elementParameters), {}};
+    for (int k = 0; k < cells.calculatedValues.size() && k < ShownRows; ++k)
+        values.results << GetModuleCalculatedValue(m, quint8(k));
+    return values;
+}

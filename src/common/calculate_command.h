@@ -39,3 +39,12 @@ CalculationOutcome RunCalculation(quint8 m, CalculationCells &cells);
 // The Reset command's part in module m: every shown input and element parameter
 // becomes 0 (the results keep their values until the next calculation).
 void ResetInputs(quint8 m);
+
+// The numbers a calculation of module m ran on and gave, for the parts list: the
+// rewritten input cells read back, and the module's result for each shown row.
+struct CalculationValues {
+    QList<double> inputs;
+    QList<double> elements;
+    QList<double> results;
+};
+CalculationValues ValuesOfCalculation(quint8 m, const CalculationCells &cells);

@@ -562,23 +562,10 @@ void MainWindow::MenuItem41Click()
         m_dialogs->showMessage(this, outcome.failureMessage);
     setValueCells(resultsGrid(), 1, cells.calculatedValues);
 
-    // The values the module calculated with, as the rewritten cells give them back.
-    auto numbers = [](const QStringList &texts) {
-        QList<double> values;
-        for (const QString &text : texts) {
-            double value = 0;
-            ParseValue(text, value);
-            values << value;
-        }
-        return values;
-    };
+    // Kept for rebuilding the parts list when a choice changes.
     m_lastCalculation.valid = true;
     m_lastCalculation.succeeded = outcome.success;
-    m_lastCalculation.inputs = numbers(cells.initialValues);
-    m_lastCalculation.elements = numbers(cells.elementParameters);
-    m_lastCalculation.results.clear();
-    for (int k = 0; k < cells.calculatedValues.size(); ++k)
-        m_lastCalculation.results << GetModuleCalculatedValue(m_activeModule, quint8(k));
+    m_lastCalculation.values = ValuesOfCalculation(m_activeModule, cells);
     showPartsList();
 }
 
@@ -674,9 +661,9 @@ void MainWindow::showPartsList()
         clearPartsList();
         return;
     }
-    const PartsList list = BuildPartsList(m_activeModule, m_lastCalculation.inputs, m_lastCalculation.elements,
-                                          m_lastCalculation.results, m_lastCalculation.succeeded,
-                                          UserDesignChoices);
+    const CalculationValues &values = m_lastCalculation.values;
+    const PartsList list = BuildPartsList(m_activeModule, values.inputs, values.elements, values.results,
+                                          m_lastCalculation.succeeded, UserDesignChoices);
     if (m_partsView)
         m_partsView->showParts(list);
     if (list.checks.isEmpty() && !m_checksList)

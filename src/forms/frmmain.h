@@ -4,6 +4,7 @@
 // services and their results back into widget state.
 #pragma once
 
+#include "common/calculate_command.h"
 #include "common/recent_files.h"
 
 #include <QMainWindow>
@@ -144,13 +145,10 @@ private:
     PartsView *m_partsView = nullptr;
     QTabWidget *m_pictureTabs = nullptr;
     QListWidget *m_checksList = nullptr;  // made when the first check comes
-    // The values of the last calculation, for rebuilding the parts list when a
-    // choice changes: the inputs as sent to the module and its results.
+    // The last calculation, for rebuilding the parts list when a choice changes.
     struct LastCalculation {
         bool valid = false;
         bool succeeded = false;
-        QList<double> inputs;
-        QList<double> elements;
-        QList<double> results;
+        CalculationValues values;
     } m_lastCalculation;
 };

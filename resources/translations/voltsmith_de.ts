@@ -2,76 +2,168 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en">
 <context>
-    <name>PartsView</name>
+    <name>PartsReport</name>
     <message>
-        <source>safe direction</source>
-        <translation>sicher</translation>
+        <location filename="../../src/design/parts_report.cpp" line="+22"/>
+        <source>error</source>
+        <translation>Fehler</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>note</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Parts (resistors %1, capacitors %2, mains %3 Hz, %4 rounding):</source>
+        <translation>Bauteile (Widerstände %1, Kondensatoren %2, Netz %3 Hz, Rundung %4):</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>nearest</source>
-        <translation>nächster</translation>
+        <translation>zum nächsten Wert</translation>
     </message>
     <message>
-        <source>Wanted Uout [V]</source>
-        <translation>Gewünschte Uout [V]</translation>
+        <location line="+0"/>
+        <source>safe-direction</source>
+        <translation>in sichere Richtung</translation>
     </message>
     <message>
-        <source>Resistors</source>
-        <translation>Widerstände</translation>
+        <location line="+2"/>
+        <location line="+32"/>
+        <source>none</source>
+        <translation>keine</translation>
     </message>
     <message>
-        <source>Capacitors</source>
-        <translation>Kondensatoren</translation>
-    </message>
-    <message>
-        <source>Mains</source>
-        <translation>Netz</translation>
-    </message>
-    <message>
-        <source>Rounding</source>
-        <translation>Runden</translation>
-    </message>
-    <message>
-        <source>Part</source>
-        <translation>Bauteil</translation>
-    </message>
-    <message>
-        <source>Value</source>
-        <translation>Wert</translation>
-    </message>
-    <message>
+        <location line="-25"/>
         <source>no standard value fits</source>
         <translation>kein Normwert passt</translation>
     </message>
     <message>
+        <location line="+12"/>
+        <source>ripple</source>
+        <translation>Rippel</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>rated</source>
+        <translation>Nennwerte</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>computed:</source>
+        <translation>berechnet:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>as built:</source>
+        <translation>mit Normwerten:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Design checks:</source>
+        <translation>Entwurfsprüfungen:</translation>
+    </message>
+</context>
+<context>
+    <name>PartsView</name>
+    <message>
+        <location filename="../../src/forms/parts_view.cpp" line="+52"/>
+        <source>safe direction</source>
+        <translation>sicher</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>nearest</source>
+        <translation>nächster</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Wanted Uout [V]</source>
+        <translation>Gewünschte Uout [V]</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Resistors</source>
+        <translation>Widerstände</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Capacitors</source>
+        <translation>Kondensatoren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mains</source>
+        <translation>Netz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rounding</source>
+        <translation>Runden</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Parts list in reports</source>
+        <translation>Bauteilliste in Berichten</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Part</source>
+        <translation>Bauteil</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>no standard value fits</source>
+        <translation>kein Normwert passt</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>computed</source>
         <translation>berechnet</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>series</source>
         <translation>Reihe</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>voltage rating</source>
         <translation>Nennspannung</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>power rating</source>
         <translation>Nennleistung</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>current rating</source>
         <translation>Nennstrom</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>ripple current</source>
         <translation>Rippelstrom</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>transformer size</source>
         <translation>Trafogröße</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>as built: </source>
         <translation>mit Normwerten: </translation>
     </message>
@@ -90,7 +182,7 @@
     </message>
     <message>
         <location/>
-        <location filename="../../src/common/sizing_report.cpp" line="+27"/>
+        <location filename="../../src/common/sizing_report.cpp" line="+52"/>
         <source>Initial values</source>
         <translation>Vorgabewerte</translation>
     </message>
@@ -282,7 +374,7 @@
         <translation>Ü&amp;ber...</translation>
     </message>
     <message>
-        <location filename="../../src/forms/frmmain.cpp" line="+114"/>
+        <location filename="../../src/forms/frmmain.cpp" line="+170"/>
         <source>Name [unit]</source>
         <translation>Name [Einheit]</translation>
     </message>
@@ -302,10 +394,12 @@
         <translation>Pos.</translation>
     </message>
     <message>
+        <location line="+466"/>
         <source>Schematic</source>
         <translation>Schaltplan</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Parts</source>
         <translation>Bauteile</translation>
     </message>
@@ -399,151 +493,181 @@
 <context>
     <name>design</name>
     <message>
+        <location filename="../../src/common/named_messages.cpp" line="+181"/>
         <source>Mains transformer</source>
         <comment>message01</comment>
         <translation>Netztransformator</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Rectifier diode, 1N400x class (1 A)</source>
         <comment>message02</comment>
         <translation>Gleichrichterdiode, Klasse 1N400x (1 A)</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Rectifier diode, 1N540x class (3 A)</source>
         <comment>message03</comment>
         <translation>Gleichrichterdiode, Klasse 1N540x (3 A)</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Rectifier diode for the voltage and current shown</source>
         <comment>message04</comment>
         <translation>Gleichrichterdiode für die angegebene Spannung und den Strom</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Buffer capacitor, electrolytic</source>
         <comment>message05</comment>
         <translation>Ladekondensator, Elektrolyt</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Dropper capacitor, X2 class</source>
         <comment>message06</comment>
         <translation>Vorschaltkondensator, Klasse X2</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Bleeder resistor: discharges C to 34 V within 1 s</source>
         <comment>message07</comment>
         <translation>Entladewiderstand: entlädt C innerhalb 1 s auf 34 V</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Surge resistor: limits the switch-on current to 50 × Ih</source>
         <comment>message08</comment>
         <translation>Schutzwiderstand: begrenzt den Einschaltstrom auf 50 × Ih</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Ballast resistor</source>
         <comment>message09</comment>
         <translation>Vorwiderstand</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Zener diode: worst-case dissipation</source>
         <comment>message10</comment>
         <translation>Z-Diode: Verlustleistung im ungünstigsten Fall</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Stabiliser tube: anode current with the standard Rb</source>
         <comment>message11</comment>
         <translation>Stabilisatorröhre: Anodenstrom mit dem Normwert von Rb</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>R1 as entered</source>
         <comment>message12</comment>
         <translation>R1 wie eingegeben</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>R2 as entered</source>
         <comment>message13</comment>
         <translation>R2 wie eingegeben</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>R2 for the wanted Uout with the entered R1</source>
         <comment>message14</comment>
         <translation>R2 für das gewünschte Uout mit dem eingegebenen R1</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>R1 of the best standard pair</source>
         <comment>message15</comment>
         <translation>R1 des besten Normwertpaars</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>R2 of the best standard pair</source>
         <comment>message16</comment>
         <translation>R2 des besten Normwertpaars</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Current-setting resistor</source>
         <comment>message17</comment>
         <translation>Stromeinstellwiderstand</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>No %1 value lies between %2 and %3 kΩ; the %4 series has one.</source>
         <comment>message18</comment>
         <translation>Kein %1-Wert liegt zwischen %2 und %3 kΩ; die Reihe %4 hat einen.</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>No standard value of any series lies between %1 and %2 kΩ.</source>
         <comment>message19</comment>
         <translation>Keine Reihe hat einen Normwert zwischen %1 und %2 kΩ.</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Rbmin is larger than Rbmax: no ballast resistor meets both limits.</source>
         <comment>message20</comment>
         <translation>Rbmin ist größer als Rbmax: kein Vorwiderstand erfüllt beide Grenzen.</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>The ignition limit Rbign = %1 kΩ cuts the usable range of Rb (Rbmax = %2 kΩ).</source>
         <comment>message21</comment>
         <translation>Die Zündgrenze Rbign = %1 kΩ schränkt den nutzbaren Bereich von Rb ein (Rbmax = %2 kΩ).</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>%1 must be greater than zero.</source>
         <comment>message22</comment>
         <translation>%1 muss größer als null sein.</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>%1 comes out zero or negative: these inputs have no physical solution.</source>
         <comment>message23</comment>
         <translation>%1 ist null oder negativ: für diese Eingaben gibt es keine physikalische Lösung.</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>The heater voltage Uh must be below the input voltage Uin.</source>
         <comment>message24</comment>
         <translation>Die Heizspannung Uh muss kleiner als die Eingangsspannung Uin sein.</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Parameters of the active element still 0: %1.</source>
         <comment>message25</comment>
         <translation>Parameter des aktiven Bauelements noch 0: %1.</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>The regulator needs its input at least 3 V above its output: %1 V or more.</source>
         <comment>message26</comment>
         <translation>Der Regler braucht am Eingang mindestens 3 V mehr als am Ausgang: %1 V oder mehr.</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>R1 = %1 Ω draws %2 mA, less than the 10 mA the LM317 may need to regulate: use R1 of 120 Ω or less, or load the output.</source>
         <comment>message27</comment>
         <translation>R1 = %1 Ω zieht %2 mA, weniger als die 10 mA, die der LM317 zum Regeln brauchen kann: R1 höchstens 120 Ω wählen oder den Ausgang belasten.</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>At switch-on the empty buffer capacitor draws a surge current limited only by the transformer and the diodes; choose diodes with a high surge rating.</source>
         <comment>message28</comment>
         <translation>Beim Einschalten zieht der leere Ladekondensator einen Stromstoß, den nur Transformator und Dioden begrenzen; Dioden mit hoher Stoßstromfestigkeit wählen.</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>%1 needs more than the largest standard rating.</source>
         <comment>message29</comment>
         <translation>%1 braucht mehr als die größte Normbelastbarkeit.</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>The tube would not strike: the ignition limit Rbign = %1 kΩ is below Rbmin = %2 kΩ.</source>
         <comment>message30</comment>
         <translation>Die Röhre zündet nicht: die Zündgrenze Rbign = %1 kΩ liegt unter Rbmin = %2 kΩ.</translation>
@@ -552,7 +676,7 @@
 <context>
     <name>frmmain</name>
     <message>
-        <location filename="../../src/common/named_messages.cpp" line="+15"/>
+        <location line="-195"/>
         <source>Off-line</source>
         <comment>message03</comment>
         <translation>Offline</translation>

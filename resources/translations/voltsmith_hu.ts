@@ -2,76 +2,168 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="hu_HU" sourcelanguage="en">
 <context>
-    <name>PartsView</name>
+    <name>PartsReport</name>
     <message>
-        <source>safe direction</source>
-        <translation>biztonságos</translation>
+        <location filename="../../src/design/parts_report.cpp" line="+22"/>
+        <source>error</source>
+        <translation>hiba</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>warning</source>
+        <translation>figyelmeztetés</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>note</source>
+        <translation>megjegyzés</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Parts (resistors %1, capacitors %2, mains %3 Hz, %4 rounding):</source>
+        <translation>Alkatrészek (ellenállások %1, kondenzátorok %2, hálózat %3 Hz, kerekítés: %4):</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>nearest</source>
         <translation>legközelebbi</translation>
     </message>
     <message>
+        <location line="+0"/>
+        <source>safe-direction</source>
+        <translation>biztonságos irányba</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+32"/>
+        <source>none</source>
+        <translation>nincs</translation>
+    </message>
+    <message>
+        <location line="-25"/>
+        <source>no standard value fits</source>
+        <translation>nincs megfelelő szabványos érték</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>ripple</source>
+        <translation>hullámosság</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>rated</source>
+        <translation>névleges</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>computed:</source>
+        <translation>számított:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>as built:</source>
+        <translation>szabványos alkatrészekkel:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Design checks:</source>
+        <translation>Tervellenőrzések:</translation>
+    </message>
+</context>
+<context>
+    <name>PartsView</name>
+    <message>
+        <location filename="../../src/forms/parts_view.cpp" line="+52"/>
+        <source>safe direction</source>
+        <translation>biztonságos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>nearest</source>
+        <translation>legközelebbi</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Wanted Uout [V]</source>
         <translation>Kívánt Uout [V]</translation>
     </message>
     <message>
+        <location line="+13"/>
         <source>Resistors</source>
         <translation>Ellenállások</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Capacitors</source>
         <translation>Kondenzátorok</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Mains</source>
         <translation>Hálózat</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Rounding</source>
         <translation>Kerekítés</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <source>Parts list in reports</source>
+        <translation>Alkatrészlista a jelentésekben</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Part</source>
         <translation>Alkatrész</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Value</source>
         <translation>Érték</translation>
     </message>
     <message>
+        <location line="+60"/>
         <source>no standard value fits</source>
         <translation>nincs illeszkedő szabványos érték</translation>
     </message>
     <message>
+        <location line="+11"/>
         <source>computed</source>
         <translation>számított</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>series</source>
         <translation>sor</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>voltage rating</source>
         <translation>névleges feszültség</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>power rating</source>
         <translation>névleges teljesítmény</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>current rating</source>
         <translation>névleges áram</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>ripple current</source>
         <translation>hullámosság-áram</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>transformer size</source>
         <translation>transzformátor mérete</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>as built: </source>
         <translation>szabványos értékekkel: </translation>
     </message>
@@ -90,7 +182,7 @@
     </message>
     <message>
         <location/>
-        <location filename="../../src/common/sizing_report.cpp" line="+27"/>
+        <location filename="../../src/common/sizing_report.cpp" line="+52"/>
         <source>Initial values</source>
         <translation>Kiindulási értékek</translation>
     </message>
@@ -282,7 +374,7 @@
         <translation>&amp;Névjegy...</translation>
     </message>
     <message>
-        <location filename="../../src/forms/frmmain.cpp" line="+114"/>
+        <location filename="../../src/forms/frmmain.cpp" line="+170"/>
         <source>Name [unit]</source>
         <translation>Név [egység]</translation>
     </message>
@@ -302,10 +394,12 @@
         <translation>Poz.</translation>
     </message>
     <message>
+        <location line="+466"/>
         <source>Schematic</source>
         <translation>Kapcsolási rajz</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Parts</source>
         <translation>Alkatrészek</translation>
     </message>
@@ -399,151 +493,181 @@
 <context>
     <name>design</name>
     <message>
+        <location filename="../../src/common/named_messages.cpp" line="+181"/>
         <source>Mains transformer</source>
         <comment>message01</comment>
         <translation>Hálózati transzformátor</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Rectifier diode, 1N400x class (1 A)</source>
         <comment>message02</comment>
         <translation>Egyenirányító dióda, 1N400x osztály (1 A)</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Rectifier diode, 1N540x class (3 A)</source>
         <comment>message03</comment>
         <translation>Egyenirányító dióda, 1N540x osztály (3 A)</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Rectifier diode for the voltage and current shown</source>
         <comment>message04</comment>
         <translation>Egyenirányító dióda a megadott feszültségre és áramra</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Buffer capacitor, electrolytic</source>
         <comment>message05</comment>
         <translation>Pufferkondenzátor, elektrolitikus</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Dropper capacitor, X2 class</source>
         <comment>message06</comment>
         <translation>Előtétkondenzátor, X2 osztály</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Bleeder resistor: discharges C to 34 V within 1 s</source>
         <comment>message07</comment>
         <translation>Kisütő ellenállás: C-t 1 s alatt 34 V-ra süti ki</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Surge resistor: limits the switch-on current to 50 × Ih</source>
         <comment>message08</comment>
         <translation>Túláramkorlátozó ellenállás: a bekapcsolási áramot 50 × Ih-ra korlátozza</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Ballast resistor</source>
         <comment>message09</comment>
         <translation>Előtét-ellenállás</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Zener diode: worst-case dissipation</source>
         <comment>message10</comment>
         <translation>Zener-dióda: legrosszabb esetű disszipáció</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Stabiliser tube: anode current with the standard Rb</source>
         <comment>message11</comment>
         <translation>Stabilizátorcső: anódáram a szabványos Rb-vel</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>R1 as entered</source>
         <comment>message12</comment>
         <translation>R1 a megadott értékkel</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>R2 as entered</source>
         <comment>message13</comment>
         <translation>R2 a megadott értékkel</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>R2 for the wanted Uout with the entered R1</source>
         <comment>message14</comment>
         <translation>R2 a kívánt Uout-hoz a megadott R1-gyel</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>R1 of the best standard pair</source>
         <comment>message15</comment>
         <translation>A legjobb szabványos pár R1-e</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>R2 of the best standard pair</source>
         <comment>message16</comment>
         <translation>A legjobb szabványos pár R2-je</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Current-setting resistor</source>
         <comment>message17</comment>
         <translation>Áramállító ellenállás</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>No %1 value lies between %2 and %3 kΩ; the %4 series has one.</source>
         <comment>message18</comment>
         <translation>Nincs %1 érték %2 és %3 kΩ között; a(z) %4 sorban van.</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>No standard value of any series lies between %1 and %2 kΩ.</source>
         <comment>message19</comment>
         <translation>Egyik sorban sincs szabványos érték %1 és %2 kΩ között.</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Rbmin is larger than Rbmax: no ballast resistor meets both limits.</source>
         <comment>message20</comment>
         <translation>Rbmin nagyobb, mint Rbmax: egyik előtét-ellenállás sem felel meg mindkét határnak.</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>The ignition limit Rbign = %1 kΩ cuts the usable range of Rb (Rbmax = %2 kΩ).</source>
         <comment>message21</comment>
         <translation>Az Rbign = %1 kΩ gyújtási határ szűkíti Rb használható tartományát (Rbmax = %2 kΩ).</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>%1 must be greater than zero.</source>
         <comment>message22</comment>
         <translation>%1 értékének nullánál nagyobbnak kell lennie.</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>%1 comes out zero or negative: these inputs have no physical solution.</source>
         <comment>message23</comment>
         <translation>%1 nulla vagy negatív: ezekre a bemenetekre nincs fizikai megoldás.</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>The heater voltage Uh must be below the input voltage Uin.</source>
         <comment>message24</comment>
         <translation>Az Uh fűtőfeszültségnek kisebbnek kell lennie az Uin bemeneti feszültségnél.</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Parameters of the active element still 0: %1.</source>
         <comment>message25</comment>
         <translation>Az aktív elem paraméterei még 0 értékűek: %1.</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>The regulator needs its input at least 3 V above its output: %1 V or more.</source>
         <comment>message26</comment>
         <translation>A szabályozó bemenetének legalább 3 V-tal a kimenet fölött kell lennie: legalább %1 V.</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>R1 = %1 Ω draws %2 mA, less than the 10 mA the LM317 may need to regulate: use R1 of 120 Ω or less, or load the output.</source>
         <comment>message27</comment>
         <translation>R1 = %1 Ω mellett %2 mA folyik, kevesebb, mint az LM317-nek a szabályozáshoz esetleg szükséges 10 mA: válasszon legfeljebb 120 Ω-os R1-et, vagy terhelje a kimenetet.</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>At switch-on the empty buffer capacitor draws a surge current limited only by the transformer and the diodes; choose diodes with a high surge rating.</source>
         <comment>message28</comment>
         <translation>Bekapcsoláskor az üres pufferkondenzátor olyan áramlökést vesz fel, amelyet csak a transzformátor és a diódák korlátoznak; válasszon nagy lökőáramú diódákat.</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>%1 needs more than the largest standard rating.</source>
         <comment>message29</comment>
         <translation>%1 a legnagyobb szabványos terhelhetőségnél többet igényel.</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>The tube would not strike: the ignition limit Rbign = %1 kΩ is below Rbmin = %2 kΩ.</source>
         <comment>message30</comment>
         <translation>A cső nem gyullad be: az Rbign = %1 kΩ gyújtási határ kisebb, mint Rbmin = %2 kΩ.</translation>
@@ -552,7 +676,7 @@
 <context>
     <name>frmmain</name>
     <message>
-        <location filename="../../src/common/named_messages.cpp" line="+15"/>
+        <location line="-195"/>
         <source>Off-line</source>
         <comment>message03</comment>
         <translation>Offline</translation>

@@ -12,6 +12,7 @@
 #include "common/sizing_report.h"
 
 #include "design/parts_list.h"
+#include "design/parts_report.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -95,16 +96,6 @@ struct PartsOptions {
     bool printParts = false;
 };
 
-QString levelName(CheckLevel level)
-{
-    switch (level) {
-    case CheckLevel::Error: return QStringLiteral("error");
-    case CheckLevel::Warning: return QStringLiteral("warning");
-    case CheckLevel::Note: return QStringLiteral("note");
-    }
-    return {};
-}
-
 // The two keys that follow "results" after a successful calculation, each
 // starting with ", ".
 QString jsonParts(const PartsList &list)
@@ -145,61 +136,19 @@ QString jsonParts(const PartsList &list)
     for (int i = 0; i < list.checks.size(); ++i) {
         const DesignCheck &check = list.checks[i];
         json += (i > 0 ? QStringLiteral(", ") : QString()) + QStringLiteral("{\"level\": ")
-                + jsonString(levelName(check.level)) + QStringLiteral(", \"text\": ") + jsonString(check.text)
+                + jsonString(CheckLevelName(check.level)) + QStringLiteral(", \"text\": ") + jsonString(check.text)
                 + QLatin1Char('}');
     }
     return json + QLatin1Char(']');
 }
 
-// The parts list and the checks after the text report, in its line ends and
-// number format: one line per part with its standard value and ratings, the
-// computed value and the as-built results indented below it.
+// The parts list and the checks after the text report, in its line ends.
 QByteArray textParts(const PartsList &list, const DesignChoices &choices)
 {
-    const QString crlf = QStringLiteral("\r\n");
-    auto quantity = [](double value, const QString &unit) { return FormatValue(value) + QLatin1Char(' ') + unit; };
-    QString text = crlf + QStringLiteral("Parts (resistors %1, capacitors %2, mains %3 Hz, %4 rounding):")
-                              .arg(SeriesName(choices.resistorSeries), SeriesName(choices.capacitorSeries))
-                              .arg(choices.mainsFrequency)
-                              .arg(choices.nearestRounding ? QStringLiteral("nearest") : QStringLiteral("safe-direction"))
-                   + crlf;
-    if (list.parts.isEmpty())
-        text += QStringLiteral(" none") + crlf;
-    for (const PartLine &part : list.parts) {
-        QString line = QLatin1Char(' ') + part.ref.leftJustified(6) + QLatin1Char(' ') + part.what;
-        if (part.standard)
-            line += QStringLiteral(": ") + quantity(*part.standard, part.unit);
-        else if (!part.series.isEmpty())
-            line += QStringLiteral(": no standard value fits");
-        if (!part.series.isEmpty())
-            line += QStringLiteral(" (") + part.series + QLatin1Char(')');
-        const PartRatings &r = part.ratings;
-        QStringList ratings;
-        if (r.voltageV)
-            ratings << quantity(*r.voltageV, QStringLiteral("V"));
-        if (r.powerW)
-            ratings << quantity(*r.powerW, QStringLiteral("W"));
-        if (r.currentA)
-            ratings << quantity(*r.currentA, QStringLiteral("A"));
-        if (r.rippleCurrentA)
-            ratings << quantity(*r.rippleCurrentA, QStringLiteral("A ripple"));
-        if (r.va)
-            ratings << quantity(*r.va, QStringLiteral("VA"));
-        if (!ratings.isEmpty())
-            line += QStringLiteral("; rated ") + ratings.join(QStringLiteral(", "));
-        text += line + crlf;
-        const QString indent(8, QLatin1Char(' '));
-        if (part.computed)
-            text += indent + QStringLiteral("computed: ") + quantity(*part.computed, part.unit) + crlf;
-        for (const auto &[symbol, value] : part.asBuilt)
-            text += indent + QStringLiteral("as built: ") + symbol + QStringLiteral(" = ") + FormatValue(value) + crlf;
-    }
-    text += crlf + QStringLiteral("Design checks:") + crlf;
-    if (list.checks.isEmpty())
-        text += QStringLiteral(" none") + crlf;
-    for (const DesignCheck &check : list.checks)
-        text += QLatin1Char(' ') + levelName(check.level) + QStringLiteral(": ") + check.text + crlf;
-    return text.toUtf8();
+    QByteArray bytes;
+    for (const QString &line : PartsReportLines(list, choices))
+        bytes += line.toUtf8() + "\r\n";
+    return bytes;
 }
 
 // `parts` is written only after a successful calculation; a failure's object

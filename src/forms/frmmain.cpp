@@ -15,6 +15,7 @@
 #include "common/whole_file.h"
 #include "design/design_choices.h"
 #include "design/parts_list.h"
+#include "design/parts_report.h"
 #include "common/launcher.h"
 #include "online/version_check.h"
 #include "forms/dialog_seam.h"
@@ -661,9 +662,7 @@ void MainWindow::showPartsList()
         clearPartsList();
         return;
     }
-    const CalculationValues &values = m_lastCalculation.values;
-    const PartsList list = BuildPartsList(m_activeModule, values.inputs, values.elements, values.results,
-                                          m_lastCalculation.succeeded, UserDesignChoices);
+    const PartsList list = lastPartsList();
     if (m_partsView)
         m_partsView->showParts(list);
     if (list.checks.isEmpty() && !m_checksList)
@@ -749,6 +748,21 @@ SizingReport MainWindow::shownReport() const
                                               valueCells(resultsGrid(), 1)});
 }
 
+QStringList MainWindow::reportPartsLines() const
+{
+    // Off by default, so that a report is the record it has always been.
+    if (!UserDesignChoices.partsInReports || !m_lastCalculation.valid)
+        return {};
+    return PartsReportLines(lastPartsList(), UserDesignChoices);
+}
+
+PartsList MainWindow::lastPartsList() const
+{
+    const CalculationValues &values = m_lastCalculation.values;
+    return BuildPartsList(m_activeModule, values.inputs, values.elements, values.results,
+                          m_lastCalculation.succeeded, UserDesignChoices);
+}
+
 QString MainWindow::askFileToWrite(const char *titleId, const char *filterId, const QString &proposedName)
 {
     // The dialog starts in the document folder every time and does not ask about
@@ -774,7 +788,7 @@ bool MainWindow::SaveReportToFile()
     if (path.isEmpty())
         return false;
 
-    if (!WriteWholeFile(path, SizingReportBytes(SizingReportLines(shownReport())))) {
+    if (!WriteWholeFile(path, SizingReportBytes(SizingReportLines(shownReport()) + reportPartsLines()))) {
         m_dialogs->showError(this, message("frmmain.message08"));
         return false;
     }
@@ -795,7 +809,7 @@ void MainWindow::MenuItem29Click()
     printer.setOutputFormat(output);
     if (!m_dialogs->askPrintSetup(this, printer, message("frmmain.message26")))
         return;
-    if (!PrintReport(printer, {shownReport(), ui->Image1->picture()}))
+    if (!PrintReport(printer, {shownReport(), ui->Image1->picture(), reportPartsLines()}))
         m_dialogs->showError(this, message("frmmain.message27"));
 }
 

@@ -19,6 +19,7 @@ class QTabWidget;
 class QCheckBox;
 class QLabel;
 struct SizingReport;
+struct PartsList;
 class AboutBox;
 class PreferencesDialog;
 class ValueGrid;
@@ -120,6 +121,10 @@ private:
     void setValueCells(ValueGrid *grid, int column, const QStringList &texts);
     // The sizing report of the module shown, from the grids as they are now.
     SizingReport shownReport() const;
+    // The parts list and checks that end the report when the user asked for them.
+    QStringList reportPartsLines() const;
+    // The parts list of the last calculation with the user's choices.
+    PartsList lastPartsList() const;
     void startVersionCheck();
     void showOnlineState(const char *offLineId, const char *onLineId);
     void openInBrowser(const QString &target);

@@ -2,6 +2,7 @@
 
 #include "common/number_text.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -12,11 +13,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString text(const char *source)
-{
-    return QCoreApplication::translate("PartsView", source);
-}
 
 QString quantity(double value, const QString &unit)
 {
@@ -53,11 +49,11 @@ PartsView::PartsView(QWidget *parent)
     m_mainsFrequency->addItem(QStringLiteral("60 Hz"), 60);
     m_rounding = new QComboBox(this);
     m_rounding->setObjectName(QStringLiteral("Rounding"));
-    m_rounding->addItem(text("safe direction"), false);
-    m_rounding->addItem(text("nearest"), true);
+    m_rounding->addItem(tr("safe direction"), false);
+    m_rounding->addItem(tr("nearest"), true);
     m_targetUout = new QLineEdit(this);
     m_targetUout->setObjectName(QStringLiteral("TargetUout"));
-    m_targetLabel = new QLabel(text("Wanted Uout [V]"), this);
+    m_targetLabel = new QLabel(tr("Wanted Uout [V]"), this);
 
     // Two choices a row, so that the list keeps most of the height.
     auto *grid = new QGridLayout;
@@ -70,18 +66,21 @@ PartsView::PartsView(QWidget *parent)
         grid->addWidget(field, row, column + 1);
         return label;
     };
-    addChoice(0, 0, text("Resistors"), m_resistorSeries);
-    addChoice(0, 2, text("Capacitors"), m_capacitorSeries);
-    addChoice(1, 0, text("Mains"), m_mainsFrequency);
-    addChoice(1, 2, text("Rounding"), m_rounding);
+    addChoice(0, 0, tr("Resistors"), m_resistorSeries);
+    addChoice(0, 2, tr("Capacitors"), m_capacitorSeries);
+    addChoice(1, 0, tr("Mains"), m_mainsFrequency);
+    addChoice(1, 2, tr("Rounding"), m_rounding);
     grid->addWidget(m_targetLabel, 2, 0, 1, 2);
     grid->addWidget(m_targetUout, 2, 2, 1, 2);
+    m_partsInReports = new QCheckBox(tr("Parts list in reports"), this);
+    m_partsInReports->setObjectName(QStringLiteral("PartsInReports"));
+    grid->addWidget(m_partsInReports, 3, 0, 1, 4);
     layout->addLayout(grid);
 
     m_tree = new QTreeWidget(this);
     m_tree->setObjectName(QStringLiteral("PartsTree"));
     m_tree->setColumnCount(2);
-    m_tree->setHeaderLabels({text("Part"), text("Value")});
+    m_tree->setHeaderLabels({tr("Part"), tr("Value")});
     m_tree->header()->setSectionResizeMode(0, QHeaderView::Interactive);
     m_tree->header()->setStretchLastSection(true);
     m_tree->setRootIsDecorated(true);
@@ -94,6 +93,10 @@ PartsView::PartsView(QWidget *parent)
     }
     for (QComboBox *box : {m_resistorSeries, m_capacitorSeries, m_mainsFrequency, m_rounding})
         connect(box, &QComboBox::activated, this, [this] { emit choicesChanged(); });
+    connect(m_partsInReports, &QCheckBox::toggled, this, [this](bool on) {
+        if (on != m_choices.partsInReports)
+            emit choicesChanged();
+    });
     connect(m_targetUout, &QLineEdit::editingFinished, this, [this] {
         if (choices().targetUout != m_choices.targetUout)
             emit choicesChanged();
@@ -107,6 +110,7 @@ void PartsView::setChoices(const DesignChoices &choices, bool showTargetUout)
     m_capacitorSeries->setCurrentIndex(m_capacitorSeries->findData(int(choices.capacitorSeries)));
     m_mainsFrequency->setCurrentIndex(m_mainsFrequency->findData(choices.mainsFrequency));
     m_rounding->setCurrentIndex(m_rounding->findData(choices.nearestRounding));
+    m_partsInReports->setChecked(choices.partsInReports);
     m_targetUout->setText(choices.targetUout > 0 ? FormatValue(choices.targetUout) : QString());
     m_targetLabel->setVisible(showTargetUout);
     m_targetUout->setVisible(showTargetUout);
@@ -119,6 +123,7 @@ DesignChoices PartsView::choices() const
     chosen.capacitorSeries = StandardSeries(m_capacitorSeries->currentData().toInt());
     chosen.mainsFrequency = m_mainsFrequency->currentData().toInt();
     chosen.nearestRounding = m_rounding->currentData().toBool();
+    chosen.partsInReports = m_partsInReports->isChecked();
     // The field follows the cells' number rule; a text that is no number, or not
     // positive, means no wanted output.
     double target = 0;
@@ -135,7 +140,7 @@ void PartsView::showParts(const PartsList &list)
     for (const PartLine &part : list.parts) {
         // A part bought in a series has a standard value, or none fits.
         const QString standard = part.standard        ? quantity(*part.standard, part.unit)
-                                 : !part.series.isEmpty() ? text("no standard value fits")
+                                 : !part.series.isEmpty() ? tr("no standard value fits")
                                                           : QString();
         // The part's own row spans both columns ("C  Buffer capacitor: 4700 uF"), so
         // a long description never pushes the values out of sight.
@@ -146,22 +151,22 @@ void PartsView::showParts(const PartsList &list)
         item->setToolTip(0, heading);
         item->setFirstColumnSpanned(true);
         if (part.computed)
-            addDetail(item, text("computed"), quantity(*part.computed, part.unit));
+            addDetail(item, tr("computed"), quantity(*part.computed, part.unit));
         if (!part.series.isEmpty())
-            addDetail(item, text("series"), part.series);
+            addDetail(item, tr("series"), part.series);
         const PartRatings &r = part.ratings;
         if (r.voltageV)
-            addDetail(item, text("voltage rating"), quantity(*r.voltageV, QStringLiteral("V")));
+            addDetail(item, tr("voltage rating"), quantity(*r.voltageV, QStringLiteral("V")));
         if (r.powerW)
-            addDetail(item, text("power rating"), quantity(*r.powerW, QStringLiteral("W")));
+            addDetail(item, tr("power rating"), quantity(*r.powerW, QStringLiteral("W")));
         if (r.currentA)
-            addDetail(item, text("current rating"), quantity(*r.currentA, QStringLiteral("A")));
+            addDetail(item, tr("current rating"), quantity(*r.currentA, QStringLiteral("A")));
         if (r.rippleCurrentA)
-            addDetail(item, text("ripple current"), quantity(*r.rippleCurrentA, QStringLiteral("A")));
+            addDetail(item, tr("ripple current"), quantity(*r.rippleCurrentA, QStringLiteral("A")));
         if (r.va)
-            addDetail(item, text("transformer size"), quantity(*r.va, QStringLiteral("VA")));
+            addDetail(item, tr("transformer size"), quantity(*r.va, QStringLiteral("VA")));
         for (const auto &[symbol, value] : part.asBuilt)
-            addDetail(item, text("as built: ") + symbol, FormatValue(value));
+            addDetail(item, tr("as built: ") + symbol, FormatValue(value));
     }
     m_tree->expandAll();
     // The names column as wide as the longest detail name.
@@ -176,7 +181,7 @@ void PartsView::showParts(const PartsList &list)
 
 QList<QWidget *> PartsView::focusOrder() const
 {
-    return {m_resistorSeries, m_capacitorSeries, m_mainsFrequency, m_rounding, m_targetUout, m_tree};
+    return {m_resistorSeries, m_capacitorSeries, m_mainsFrequency, m_rounding, m_targetUout, m_partsInReports, m_tree};
 }
 
 void PartsView::clearParts()

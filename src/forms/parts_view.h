@@ -9,6 +9,7 @@
 
 #include <QWidget>
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -42,6 +43,7 @@ private:
     QComboBox *m_rounding;
     QLabel *m_targetLabel;
     QLineEdit *m_targetUout;
+    QCheckBox *m_partsInReports;
     QTreeWidget *m_tree;
     DesignChoices m_choices;
 };

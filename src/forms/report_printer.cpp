@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QFontMetrics>
+#include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPrinter>
 
@@ -22,6 +23,10 @@ constexpr double kTextPoints = 10.0;
 constexpr int kRuleRise = 38;
 constexpr int kFooterRise = 25;
 constexpr int kRuleWidth = 2;
+
+// The parts list's smaller font, and how far in a line's leading blanks move it.
+constexpr double kPartsPoints = 9.0;
+constexpr double kIndentMmPerBlank = 1.5;
 
 // A whole number of dots, or false when `value` is no finite int.
 bool toDots(double value, int &dots)
@@ -136,6 +141,34 @@ bool outputIsComplete(const QPrinter &printer)
     return file.read(kTailBytes).trimmed().endsWith("%%EOF");
 }
 
+// The parts lines from below the tallest value column down to the rule, then from
+// the top of each further page. Blank lines keep their height; leading blanks
+// become an indent, since the page's font is not a fixed-width one.
+void drawPartsLines(QPainter &p, const PageLayout &page, const SizingReport &report, const QStringList &lines)
+{
+    const int rows = int(qMax(report.elementParameters.rows.size(),
+                              qMax(report.initialValues.rows.size(), report.calculatedValues.rows.size())));
+    setFont(p, kPartsPoints, false);
+    const int pitch = QFontMetrics(p.font(), p.device()).lineSpacing();
+    const int last = page.bottom() - kRuleRise - page.mm(2);
+    int y = page.rowY(rows + 1);
+    for (const QString &line : lines) {
+        if (y + pitch > last) {
+            auto *paged = dynamic_cast<QPagedPaintDevice *>(p.device());
+            if (!paged || !paged->newPage())
+                return;
+            y = page.top();
+        }
+        int blanks = 0;
+        while (blanks < line.size() && line[blanks] == QLatin1Char(' '))
+            ++blanks;
+        const QString shown = line.mid(blanks);
+        setFont(p, kPartsPoints, !shown.isEmpty() && blanks == 0);  // the two headings
+        drawTextAt(p, page.left() + page.mm(blanks * kIndentMmPerBlank), y, shown);
+        y += pitch;
+    }
+}
+
 } // namespace
 
 int MmToDots(double mm, int dotsPerInch)
@@ -205,6 +238,9 @@ void DrawReportPage(QPainter &painter, const PrintedReportContent &content)
 
     setFont(painter, kTextPoints, false);
     drawTextAt(painter, page.left(), page.bottom() - kFooterRise, report.footer);
+
+    if (!content.partsLines.isEmpty())
+        drawPartsLines(painter, page, report, content.partsLines);
     painter.restore();
 }
 

@@ -17,6 +17,9 @@ class QPrinter;
 struct PrintedReportContent {
     SizingReport report;
     QImage picture;  // null: the page has no schematic
+    // The parts list and checks that end the report (PartsReportLines), below the
+    // value columns and on further pages as needed; empty: none.
+    QStringList partsLines;
 };
 
 // mm × dotsPerInch ÷ 25.4, rounded to the nearest whole dot, a half to the even one.
@@ -32,6 +35,8 @@ void DrawCentredText(QPainter &p, int x, int y, const QString &text);
 QRect DrawPictureScaled(QPainter &p, int x, int y, int width, int height, const QImage &picture);
 
 // Draws the page on an active painter, at the vertical resolution of its device.
+// Parts lines that do not fit go on new pages of a paged device (a printer) and
+// are cut off on any other.
 void DrawReportPage(QPainter &painter, const PrintedReportContent &content);
 
 // Prints one page, job name "Sizing report", to a printer that the print dialog set

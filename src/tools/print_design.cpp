@@ -2,13 +2,18 @@
 // calculated as the window would, to a PDF file. Used by scripts/screenshots.sh to
 // look at the printed report without a printer.
 //
-//   print_design DESIGN.cav OUTPUT.pdf PROGRAM_FOLDER   (the folder that holds figures/)
+//   print_design DESIGN.cav OUTPUT.pdf PROGRAM_FOLDER [--parts]
+//
+// PROGRAM_FOLDER holds figures/; --parts ends the page with the parts list and
+// the design checks (default choices), as the window's "Parts list in reports".
 #include "common/calculate_command.h"
 #include "common/initial_values_file.h"
 #include "common/module_catalogue.h"
 #include "common/number_text.h"
 #include "common/program_info.h"
 #include "common/sizing_report.h"
+#include "design/parts_list.h"
+#include "design/parts_report.h"
 #include "forms/report_printer.h"
 
 #include <QApplication>
@@ -20,8 +25,9 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    if (argc != 4) {
-        std::fputs("usage: print_design DESIGN.cav OUTPUT.pdf PROGRAM_FOLDER\n", stderr);
+    const bool withParts = argc == 5 && QByteArray(argv[4]) == "--parts";
+    if (argc != 4 && !withParts) {
+        std::fputs("usage: print_design DESIGN.cav OUTPUT.pdf PROGRAM_FOLDER [--parts]\n", stderr);
         return 2;
     }
     InitializeModules();
@@ -57,11 +63,17 @@ int main(int argc, char *argv[])
     // The cells as the window holds them after loading the file and pressing F3.
     CalculationCells cells = FreshCells(quint8(module));
     FillCellsFromFile(file, cells.elementParameters, cells.initialValues);
-    RunCalculation(quint8(module), cells);
+    const CalculationOutcome outcome = RunCalculation(quint8(module), cells);
 
     PrintedReportContent content;
     content.report = BuildSizingReport(module, {cells.elementParameters, cells.initialValues,
                                                 cells.calculatedValues});
+    if (withParts) {
+        const CalculationValues values = ValuesOfCalculation(quint8(module), cells);
+        content.partsLines = PartsReportLines(BuildPartsList(quint8(module), values.inputs, values.elements,
+                                                             values.results, outcome.success, DesignChoices{}),
+                                              DesignChoices{});
+    }
     content.picture = QImage(QString::fromLocal8Bit(argv[3]) + QLatin1Char('/') + SchematicFileName(quint8(module)));
 
     QPrinter printer(QPrinter::HighResolution);

@@ -4,10 +4,12 @@
 // settings file by "Save settings", which leaves the settings file's lines alone.
 #include "common/module_catalogue.h"
 #include "common/number_text.h"
+#include "common/sizing_report.h"
 #include "design/design_choices.h"
 #include "window_fixture.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QListWidget>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -122,6 +124,40 @@ private slots:
             select("Half wave rectifier");
         QCOMPARE(tree()->topLevelItemCount(), 0);
         QCOMPARE(checkCount(), 0);
+    }
+
+    // Off, the report is the record it has always been; on, the same bytes are
+    // followed by the parts list and the checks of the last calculation.
+    void partsListInReportsIsAnOption()
+    {
+        start({"voltsmith", "-o"});
+        calculateZenerExample();
+        auto saveReport = [this](const QString &name) {
+            const QString path = homePath(name);
+            m_dialogs->fileNames.enqueue(path);
+            child<QAction>("MenuItem14")->trigger();
+            return readFile(path);
+        };
+        const QByteArray plain = saveReport("plain.txt");
+        QVERIFY(plain.endsWith(ReportFooter().toUtf8() + "\r\n"));
+
+        tree();
+        child<QCheckBox>("PartsInReports")->click();
+        QVERIFY(UserDesignChoices.partsInReports);
+        const QByteArray withParts = saveReport("parts.txt");
+        QVERIFY(withParts.startsWith(plain));
+        const QByteArray added = withParts.mid(plain.size());
+        QVERIFY(added.startsWith("\r\nParts (resistors E24, capacitors E6, mains 50 Hz, safe-direction rounding):\r\n"));
+        QVERIFY(added.contains("\r\n Rb     "));
+        QVERIFY(added.contains(" (E24); rated "));
+        QVERIFY(added.contains("\r\nDesign checks:\r\n"));
+        QVERIFY(added.endsWith("\r\n"));
+
+        // The choice is saved with the others and read back at the next start.
+        child<QAction>("MenuItem19")->trigger();
+        QVERIFY(readFile(configFile("voltsmith-design.ini")).contains("\r\nPartsInReports=1\r\n"));
+        child<QCheckBox>("PartsInReports")->click();
+        QCOMPARE(saveReport("again.txt"), plain);
     }
 
     void saveSettingsKeepsTheChoicesBesideTheSettingsFile()

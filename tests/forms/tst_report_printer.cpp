@@ -576,6 +576,80 @@ private slots:
         QVERIFY(pdf.contains("/Count 1"));
     }
 
+    // The parts list starts one row below the tallest column (the Zener example's
+    // four initial values), its headings bold, its leading blanks an indent.
+    void partsLinesFollowTheColumns()
+    {
+        PrintedReportContent content = zenerRegulator();
+        content.partsLines = QStringList{"", "Parts (E24):", " Rb     Ballast resistor: 130 Ω", "        computed: 128 Ω"};
+        const auto device = recordPage(content);
+        QFont parts;
+        parts.setPointSizeF(9);
+        const int pitch = QFontMetrics(parts, device.get()).lineSpacing();
+        const int first = kHeadingY + 5 * kRowStep;
+        const struct {
+            const char *text;
+            int x, y;
+            bool bold;
+        } expected[] = {
+            {"Parts (E24):", kLeft, first + pitch, true},
+            {"Rb     Ballast resistor: 130 Ω", kLeft + 35, first + 2 * pitch, false},
+            {"computed: 128 Ω", kLeft + 283, first + 3 * pitch, false},
+        };
+        for (const auto &line : expected) {
+            QList<DrawnText> matches;
+            for (const DrawnText &drawn : device->engine().texts) {
+                if (drawn.text == QString::fromUtf8(line.text))
+                    matches << drawn;
+            }
+            QCOMPARE(matches.size(), 1);
+            QCOMPARE(matches[0].topLeft, QPointF(line.x, line.y));
+            QCOMPARE(matches[0].font.pointSizeF(), 9.0);
+            QCOMPARE(matches[0].font.bold(), line.bold);
+        }
+    }
+
+    // A list longer than the room above the rule goes on to further pages of a
+    // printer and stops above the rule of any other page.
+    void longPartsListsGoOnNewPages_data()
+    {
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<int>("pages");
+        QTest::newRow("fits below the columns") << 8 << 1;
+        QTest::newRow("two pages") << 40 << 2;
+        QTest::newRow("three pages") << 150 << 3;
+    }
+
+    void longPartsListsGoOnNewPages()
+    {
+        QFETCH(int, lines);
+        QFETCH(int, pages);
+        PrintedReportContent content = zenerRegulator();
+        for (int i = 0; i < lines; ++i)
+            content.partsLines << QStringLiteral(" line %1").arg(i);
+
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString path = folder.filePath(QStringLiteral("report.pdf"));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        QVERIFY(PrintReport(printer, content));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().contains(QByteArray("/Count ") + QByteArray::number(pages)));
+
+        const auto device = recordPage(content);
+        int drawn = 0;
+        for (const DrawnText &text : device->engine().texts) {
+            if (text.text.startsWith(QStringLiteral("line "))) {
+                ++drawn;
+                QVERIFY(text.topLeft.y() < kBottom - 38);
+            }
+        }
+        QCOMPARE(drawn == lines, pages == 1);
+    }
+
     void printerThatCannotStartFails()
     {
         QTemporaryDir folder;

@@ -1,0 +1,18 @@
+// The parts list and the design checks as lines of text, for the end of the text
+// report, the printed page and voltsmith-calc --parts. The captions are
+// translated where a translator is installed (the window), English elsewhere.
+#pragma once
+
+#include "design/design_choices.h"
+#include "design/parts_list.h"
+
+#include <QStringList>
+
+// "error", "warning" or "note", untranslated, as the JSON object names them.
+QString CheckLevelName(CheckLevel level);
+
+// A blank line, the choices' heading, one line per part with its standard value
+// and ratings and, indented by eight blanks below it, the computed value and the
+// as-built results; a blank line, "Design checks:" and one line per check. The
+// lines carry no line ends; numbers use the cells' decimal separator.
+QStringList PartsReportLines(const PartsList &list, const DesignChoices &choices);

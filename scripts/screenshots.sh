@@ -103,6 +103,31 @@ fill_values() {
     done
 }
 
+# The parts list of one circuit of each family (buffered bridge, capacitive
+# divider, Zener regulator, LM317 with a wanted Uout), after F3. The arguments
+# are the places of vs06, vs07, vs08 and vs10 in the module list, which is
+# sorted in the language shown; the first is the shots' name prefix.
+parts_views() {
+    local prefix=$1
+    choose_module "$2"   # nothing typed yet: no question
+    click 60 62; fill_values 12 1 50; calculate_and_open_parts
+    shot "$prefix-parts-vs06"
+    choose_module "$3"; dont_save
+    click 60 62; fill_values 230 100 .1; calculate_and_open_parts
+    shot "$prefix-parts-vs07"
+    choose_module "$4"; dont_save
+    click 60 62; fill_values 9 12 0 20
+    click 200 62; fill_values 5.6 5 50; calculate_and_open_parts
+    shot "$prefix-parts-vs08"
+    choose_module "$5"; dont_save
+    click 60 62; fill_values 240 2000; calculate_and_open_parts
+    keys Tab Tab Tab Tab Tab; typed 12; keys Return
+    shot "$prefix-parts-vs10"
+}
+# The Calculate button, then Tab to the picture's tabs and Right to "Parts"
+# (the tabs' widths follow the language; the button stands at the right edge).
+calculate_and_open_parts() { click 640 412; keys Tab Right; sleep 0.3; }
+
 echo "Screenshots in $out:"
 
 start
@@ -137,17 +162,28 @@ shot about
 keys Escape
 stop
 
+start
+parts_views en 1 3 10 9
+stop
+
 LOCALE=hu_HU.UTF-8 start
 shot hungarian
+parts_views hu 7 8 5 4
+stop
+
+LOCALE=de_DE.UTF-8 start
+parts_views de 3 4 7 6
 stop
 
 start GTK_THEME=Adwaita:dark QT_QPA_PLATFORMTHEME=gtk3
 choose_module 10
 shot dark-palette
+parts_views dark 1 3 10 9
 stop
 
 SCALE=2 start QT_SCALE_FACTOR=2
 shot scale-2x
+parts_views 2x 1 3 10 9
 stop
 
 # The printed page, through the program's own print path into a PDF.

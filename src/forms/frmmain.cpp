@@ -291,6 +291,7 @@ void MainWindow::FormShow()
     fillModuleList();
     SelectModule();
     fitRowsAtStart();
+    m_rowsFitted = true;
 
     if (UserSettings.SaveHistory) {
         ReadHistory(m_recentFiles);  // a history that cannot be read is passed over
@@ -459,6 +460,35 @@ void MainWindow::SelectModule()
     TakeValuesSnapshot();
     if (m_markerPanel->text() == QStringLiteral(" *"))
         m_markerPanel->clear();
+    if (m_rowsFitted)
+        shareRowsAfterModuleChange();
+}
+
+void MainWindow::shareRowsAfterModuleChange()
+{
+    // A module with more rows than the last one: the split moves what the other
+    // panel has spare, so that no rows hide behind a scroll bar while there is
+    // room. The window keeps its size, and a split with nothing spare stays as
+    // the user left it.
+    QSplitter *split = ui->Splitter1;
+    const int resultsIndex = split->indexOf(ui->Panel2);
+    const int tabsIndex = split->indexOf(ui->PageControl1);
+    QList<int> sizes = split->sizes();
+    const int needResults = sizes[resultsIndex] + resultsGrid()->fullHeight() - resultsGrid()->height();
+    const int resultsLack = needResults - sizes[resultsIndex];
+    // Either tab's grid counts: the user may turn to the other.
+    const int tabsLack = qMax(initialValuesGrid()->fullHeight() - initialValuesGrid()->height(),
+                              elementGrid()->fullHeight() - elementGrid()->height());
+    int moved = 0;  // towards the results
+    if (resultsLack > 0 && tabsLack < 0)
+        moved = qMin(resultsLack, -tabsLack);
+    else if (tabsLack > 0 && resultsLack < 0)
+        moved = -qMin(tabsLack, -resultsLack);
+    if (moved == 0)
+        return;
+    sizes[resultsIndex] += moved;
+    sizes[tabsIndex] -= moved;
+    split->setSizes(sizes);
 }
 
 void MainWindow::fillGrid(ValueGrid *grid, bool positioned)

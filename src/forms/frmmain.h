@@ -105,6 +105,7 @@ private:
     void clearPartsList();
     void partsChoicesChanged();
     void fitRowsAtStart();
+    void shareRowsAfterModuleChange();
     void connectHandlers();
     void fillModuleList();
     void fillGrid(ValueGrid *grid, bool positioned);
@@ -151,6 +152,7 @@ private:
     QTabWidget *m_pictureTabs = nullptr;
     QListWidget *m_checksList = nullptr;  // made when the first check comes
     // The last calculation, for rebuilding the parts list when a choice changes.
+    bool m_rowsFitted = false;  // the start-up split is made; module changes may move it
     struct LastCalculation {
         bool valid = false;
         bool succeeded = false;

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QTabWidget>
 
 class TestGridEditing : public QObject, private WindowFixture {
@@ -298,15 +299,49 @@ private slots:
         QVERIFY(!results->selectedItems().isEmpty());
     }
 
+    // Rows of a grid that lie outside its viewport.
+    QStringList hiddenRows(const char *name) const
+    {
+        ValueGrid *target = grid(name);
+        const QRect shown = target->viewport()->rect();
+        QStringList hidden;
+        for (int row = 1; row < target->rowCount(); ++row) {
+            if (!shown.contains(target->visualRect(target->model()->index(row, 1))))
+                hidden << QStringLiteral("%1 row %2").arg(QLatin1String(name)).arg(row);
+        }
+        return hidden;
+    }
+
     void firstModuleFitsAtTheStartUpSize()
     {
         start({"voltsmith", "-o"});
-        for (const char *name : {"StringGrid1", "StringGrid2"}) {
-            ValueGrid *target = grid(name);
-            const QRect shown = target->viewport()->rect();
-            for (int row = 1; row < target->rowCount(); ++row) {
-                const QRect cell = target->visualRect(target->model()->index(row, 1));
-                QVERIFY2(shown.contains(cell), qPrintable(QStringLiteral("%1 row %2").arg(name).arg(row)));
+        for (const char *name : {"StringGrid1", "StringGrid2"})
+            QVERIFY2(hiddenRows(name).isEmpty(), qPrintable(hiddenRows(name).join(", ")));
+    }
+
+    // The start-up split suits the first module; a module with more inputs or more
+    // results than the panel then holds takes what the other panel has spare.
+    // (As a window that started with a one-result module: the results panel as
+    // small as it goes.)
+    void moduleChangeSharesTheSplit()
+    {
+        start({"voltsmith", "-o"});
+        auto *split = child<QSplitter>("Splitter1");
+        const QList<int> sizes = split->sizes();
+        split->setSizes({sizes[0] + sizes[1], 0});
+        QApplication::processEvents();
+        QVERIFY(!hiddenRows("StringGrid2").isEmpty());
+        for (const char *title : {"Voltage regulator with gas filled voltage stabiliser tube",
+                                  "Buffered Graetz-bridge rectifier", "Current regulator with LM117/LM317/LM237/LM337 integrated circuit",
+                                  "Buffered half wave rectifier"}) {
+            select(QString::fromLatin1(title));
+            auto *tabs = child<QTabWidget>("PageControl1");
+            for (int tab : {1, 0}) {
+                tabs->setCurrentIndex(tab);  // a hidden tab's grid has no place to look at
+                QApplication::processEvents();
+                for (const char *name : {tab == 0 ? "StringGrid1" : "StringGrid3", "StringGrid2"})
+                    QVERIFY2(hiddenRows(name).isEmpty(),
+                             qPrintable(title + QStringLiteral(": ") + hiddenRows(name).join(", ")));
             }
         }
     }

@@ -127,6 +127,7 @@ struct Layout {
     qreal timeLabelTop = 0;
     QRectF timeTitle;
     qreal left = 0, right = 0;  // the plot areas' common edges
+    qreal width = 0;            // of the whole picture
 
     bool usable() const { return !empty && right - left >= 1 && !panes.isEmpty(); }
     qreal xOf(double ms) const { return left + (ms - time.low) / (time.high - time.low) * (right - left); }
@@ -268,6 +269,7 @@ void WaveformPlot::Private::layoutHeader(PaneLayout &pane, int paneIndex, const 
 Layout WaveformPlot::Private::layout(const QSizeF &size, const QFont &font, QPaintDevice *device) const
 {
     Layout l;
+    l.width = size.width();
     const QFontMetricsF metrics(font, device);
     l.line = metrics.height();
     l.gap = std::round(l.line * 0.3);
@@ -280,6 +282,8 @@ Layout WaveformPlot::Private::layout(const QSizeF &size, const QFont &font, QPai
 
     const qreal margin = std::round(l.line * 0.6);
     const qreal width = size.width() - 2 * margin;
+    // Room for half the last time label beyond the plot's right edge.
+    const qreal right = size.width() - margin - metrics.horizontalAdvance(QLatin1Char('0'));
     qreal top = margin;
     if (!title.isEmpty()) {
         const QFontMetricsF titleMetrics(titleFont(font), device);
@@ -312,12 +316,22 @@ Layout WaveformPlot::Private::layout(const QSizeF &size, const QFont &font, QPai
         else
             pane.axisTitle = description.title + QStringLiteral(" (") + pane.unit + QLatin1Char(')');
 
-        layoutHeader(pane, p, metrics, margin, width, top, l);
+        layoutHeader(pane, p, metrics, margin, right - margin, top, l);
         const qreal plotTop = pane.header.bottom() + l.gap;
         const qreal plotHeight = std::max(1.0, top + paneHeight - plotTop);
         pane.plot = QRectF(0, plotTop, 0, plotHeight);
 
-        pane.ticks = NiceTicks(pane.range.low, pane.range.high, std::max(1, int(plotHeight / (2.2 * l.line))));
+        // About one tick per two lines of text; a short pane still gets three
+        // ticks where their labels keep apart.
+        int intervals = std::max(1, int(plotHeight / (2.2 * l.line)));
+        pane.ticks = NiceTicks(pane.range.low, pane.range.high, intervals);
+        while (pane.ticks.values.size() < 3 && intervals < 50) {
+            const AxisTicks denser = NiceTicks(pane.range.low, pane.range.high, ++intervals);
+            if (denser.step / (pane.range.high - pane.range.low) * plotHeight < 1.3 * l.line)
+                break;
+            if (denser.values.size() > pane.ticks.values.size())
+                pane.ticks = denser;
+        }
         for (double value : pane.ticks.values) {
             pane.labels.append(NumberLabel(value, pane.ticks.decimals, decimalSeparator()));
             labelWidth = std::max(labelWidth, metrics.horizontalAdvance(pane.labels.last()));
@@ -327,7 +341,7 @@ Layout WaveformPlot::Private::layout(const QSizeF &size, const QFont &font, QPai
     }
 
     l.left = margin + labelWidth + l.gap + l.tick;
-    l.right = std::max(l.left, size.width() - margin - metrics.horizontalAdvance(QLatin1Char('0')));
+    l.right = std::max(l.left, right);
     for (PaneLayout &pane : l.panes) {
         pane.plot.setLeft(l.left);
         pane.plot.setRight(l.right);
@@ -377,7 +391,7 @@ void WaveformPlot::Private::render(QPainter &painter, const QSizeF &size, const 
 {
     const QColor background = palette.color(QPalette::Base);
     const QColor text = palette.color(QPalette::Text);
-    const QColor grid = mix(background, text, isDark(palette) ? 0.2 : 0.13);
+    const QColor grid = mix(background, text, isDark(palette) ? 0.17 : 0.13);
     const QColor axis = mix(background, text, 0.45);
     painter.fillRect(QRectF(QPointF(), size), background);
     painter.setFont(font);
@@ -397,7 +411,9 @@ void WaveformPlot::Private::render(QPainter &painter, const QSizeF &size, const 
         painter.setFont(font);
     }
 
-    const qreal dpr = painter.device()->devicePixelRatioF();
+    // An exported vector picture may be zoomed: two columns a unit there.
+    const qreal dpr = onScreen ? painter.device()->devicePixelRatioF()
+                               : std::max<qreal>(painter.device()->devicePixelRatioF(), 2);
     const int columns = std::max(1, int(std::ceil((l.right - l.left) * dpr)));
     for (int p = 0; p < l.panes.size(); ++p) {
         const PaneLayout &pane = l.panes[p];
@@ -498,7 +514,8 @@ void WaveformPlot::Private::drawReadout(QPainter &painter, const Layout &l, cons
     const QChar separator = decimalSeparator();
 
     painter.setPen(QPen(mix(background, text, 0.65), 1));
-    painter.drawLine(QPointF(crisp(x), l.plotsTop()), QPointF(crisp(x), l.plotsBottom()));
+    for (const PaneLayout &pane : l.panes)
+        painter.drawLine(QPointF(crisp(x), pane.plot.top()), QPointF(crisp(x), pane.plot.bottom()));
 
     // The rows of the box: the time, then each series' value in its pane's unit.
     struct Row {
@@ -537,13 +554,15 @@ void WaveformPlot::Private::drawReadout(QPainter &painter, const Layout &l, cons
         nameWidth = std::max(nameWidth, metrics.horizontalAdvance(row.name));
         valueWidth = std::max(valueWidth, metrics.horizontalAdvance(row.value));
     }
-    const qreal pad = l.gap + 1;
-    const qreal swatch = l.line * 0.8;
-    const QSizeF boxSize(pad + swatch + l.gap + nameWidth + l.line + valueWidth + pad, rows.size() * l.line + 2 * pad);
+    const qreal pad = std::round(l.line * 0.45);
+    const qreal swatch = l.line;
+    const qreal rowHeight = std::round(l.line * 1.15);
+    const QSizeF boxSize(pad + swatch + l.gap * 2 + nameWidth + l.line * 1.5 + valueWidth + pad,
+                         rows.size() * rowHeight + 2 * pad);
     qreal left = x + l.line * 0.6;
     if (left + boxSize.width() > l.right)
         left = x - l.line * 0.6 - boxSize.width();
-    left = std::max(left, l.left + 1);
+    left = std::max(1.0, std::min(std::max(left, l.left + 1), l.width - boxSize.width() - 1));
     const QRectF box(QPointF(std::round(left) + 0.5, std::round(l.plotsTop() + l.gap) + 0.5), boxSize);
     QColor fill = background;
     fill.setAlphaF(0.92f);
@@ -553,17 +572,17 @@ void WaveformPlot::Private::drawReadout(QPainter &painter, const Layout &l, cons
     painter.setBrush(Qt::NoBrush);
 
     for (int r = 0; r < rows.size(); ++r) {
-        const qreal top = box.top() + pad + r * l.line;
+        const qreal top = box.top() + pad + r * rowHeight;
         if (rows[r].series >= 0) {
             painter.setPen(QPen(colourOf(rows[r].series, palette), std::max(2.0, l.stroke * 1.5), Qt::SolidLine,
                                 Qt::FlatCap));
-            painter.drawLine(QPointF(box.left() + pad, top + l.line / 2),
-                             QPointF(box.left() + pad + swatch, top + l.line / 2));
+            painter.drawLine(QPointF(box.left() + pad, top + rowHeight / 2),
+                             QPointF(box.left() + pad + swatch, top + rowHeight / 2));
         }
         painter.setPen(text);
-        const qreal nameLeft = box.left() + pad + swatch + l.gap;
-        painter.drawText(QRectF(nameLeft, top, nameWidth, l.line), Qt::AlignLeft | Qt::AlignVCenter, rows[r].name);
-        painter.drawText(QRectF(box.right() - pad - valueWidth, top, valueWidth, l.line),
+        const qreal nameLeft = box.left() + pad + swatch + l.gap * 2;
+        painter.drawText(QRectF(nameLeft, top, nameWidth, rowHeight), Qt::AlignLeft | Qt::AlignVCenter, rows[r].name);
+        painter.drawText(QRectF(box.right() - pad - valueWidth, top, valueWidth, rowHeight),
                          Qt::AlignRight | Qt::AlignVCenter, rows[r].value);
     }
 }
@@ -817,7 +836,7 @@ bool WaveformPlot::exportPng(const QString &path, QSize size, qreal dpr)
     if (logical.isEmpty() || !(dpr > 0) || dpr > 16)
         return false;
     const QSize pixels(qRound(logical.width() * dpr), qRound(logical.height() * dpr));
-    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    QImage image(pixels, QImage::Format_RGB32);
     if (image.isNull())
         return false;
     image.setDevicePixelRatio(dpr);

@@ -9,7 +9,8 @@
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
+#include <QPixmap>
+#include <QtMath>
 #include <QSaveFile>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
@@ -151,10 +152,10 @@ struct WaveformPlot::Private {
     bool readoutFromMouse = false;
     double readoutTime = std::numeric_limits<double>::quiet_NaN();  // s
 
-    // The screen's decimated series, kept while the plot width and time range stay.
-    QVector<QVector<QPointF>> decimated;
-    int decimatedColumns = -1;
-    AxisRange decimatedRange;
+    // The picture without the read-out, drawn again only when it changes, so
+    // that moving the read-out over long series stays quick.
+    QPixmap picture;
+    bool pictureStale = true;
 
     explicit Private(WaveformPlot *plot)
         : q(plot)
@@ -166,10 +167,14 @@ struct WaveformPlot::Private {
         extents.clear();
         for (const WaveformSeries &s : series)
             extents.append(extentOf(s));
-        decimatedColumns = -1;
-        decimated.clear();
         if (readoutVisible)
             clampReadout();
+        pictureChanged();
+    }
+
+    void pictureChanged()
+    {
+        pictureStale = true;
         q->update();
     }
 
@@ -225,9 +230,8 @@ struct WaveformPlot::Private {
     Layout layout(const QSizeF &size, const QFont &font, QPaintDevice *device) const;
     void layoutHeader(PaneLayout &pane, int paneIndex, const QFontMetricsF &metrics, qreal left, qreal width,
                       qreal top, const Layout &l) const;
-    QVector<QPointF> decimatedSeries(int index, const Layout &l, int columns, bool useCache);
-    void render(QPainter &painter, const QSizeF &size, const QPalette &palette, const QFont &font,
-                bool onScreen);
+    // Draws the picture without the read-out; `zoomable` for a vector format.
+    void render(QPainter &painter, const QSizeF &size, const QPalette &palette, const QFont &font, bool zoomable);
     void drawReadout(QPainter &painter, const Layout &l, const QPalette &palette, const QFont &font);
 };
 
@@ -370,24 +374,8 @@ Layout WaveformPlot::Private::layout(const QSizeF &size, const QFont &font, QPai
     return l;
 }
 
-QVector<QPointF> WaveformPlot::Private::decimatedSeries(int index, const Layout &l, int columns, bool useCache)
-{
-    const AxisRange seconds{l.time.low / kMsPerSecond, l.time.high / kMsPerSecond};
-    if (!useCache)
-        return ColumnExtremes(series[index].x, series[index].y, seconds.low, seconds.high, columns);
-    if (decimatedColumns != columns || decimatedRange.low != seconds.low || decimatedRange.high != seconds.high
-        || decimated.size() != series.size()) {
-        decimated = QVector<QVector<QPointF>>(series.size());
-        decimatedColumns = columns;
-        decimatedRange = seconds;
-    }
-    if (decimated[index].isEmpty())
-        decimated[index] = ColumnExtremes(series[index].x, series[index].y, seconds.low, seconds.high, columns);
-    return decimated[index];
-}
-
 void WaveformPlot::Private::render(QPainter &painter, const QSizeF &size, const QPalette &palette,
-                                   const QFont &font, bool onScreen)
+                                   const QFont &font, bool zoomable)
 {
     const QColor background = palette.color(QPalette::Base);
     const QColor text = palette.color(QPalette::Text);
@@ -411,9 +399,9 @@ void WaveformPlot::Private::render(QPainter &painter, const QSizeF &size, const 
         painter.setFont(font);
     }
 
-    // An exported vector picture may be zoomed: two columns a unit there.
-    const qreal dpr = onScreen ? painter.device()->devicePixelRatioF()
-                               : std::max<qreal>(painter.device()->devicePixelRatioF(), 2);
+    // A vector picture may be zoomed: two columns a unit there.
+    const qreal dpr = zoomable ? std::max<qreal>(painter.device()->devicePixelRatioF(), 2)
+                               : painter.device()->devicePixelRatioF();
     const int columns = std::max(1, int(std::ceil((l.right - l.left) * dpr)));
     for (int p = 0; p < l.panes.size(); ++p) {
         const PaneLayout &pane = l.panes[p];
@@ -470,13 +458,22 @@ void WaveformPlot::Private::render(QPainter &painter, const QSizeF &size, const 
         for (int i = 0; i < series.size(); ++i) {
             if (paneOf(series[i]) != p || !extents[i].any())
                 continue;
-            QVector<QPointF> points = decimatedSeries(i, l, columns, onScreen);
+            QVector<QPointF> points = ColumnExtremes(series[i].x, series[i].y, l.time.low / kMsPerSecond,
+                                                     l.time.high / kMsPerSecond, columns);
             for (QPointF &point : points) {
                 point = QPointF(l.left + (point.x() * kMsPerSecond - l.time.low) * perMs,
                                 plot.bottom() - (point.y() * scale - pane.range.low) * perUnit);
             }
+            // A quarter of a device pixel is beyond sight. The antialiased stroke of
+            // a long polyline costs with its bounding box times its edges, so it is
+            // drawn in short pieces; their round caps close the joints.
+            points = SimplifiedPolyline(points, 0.25 / dpr);
             painter.setPen(QPen(colourOf(i, palette), l.stroke, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-            painter.drawPolyline(points.constData(), int(points.size()));
+            constexpr qsizetype kPiece = 16;
+            for (qsizetype from = 0; from + 1 < points.size(); from += kPiece)
+                painter.drawPolyline(points.constData() + from, int(std::min(kPiece + 1, points.size() - from)));
+            if (points.size() == 1)
+                painter.drawPoint(points.first());
         }
         painter.restore();
     }
@@ -497,9 +494,6 @@ void WaveformPlot::Private::render(QPainter &painter, const QSizeF &size, const 
     const QString timeAxisTitle =
         timeTitle.isEmpty() ? QStringLiteral("ms") : timeTitle + QStringLiteral(" (ms)");
     painter.drawText(l.timeTitle, Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine, timeAxisTitle);
-
-    if (onScreen && readoutVisible && std::isfinite(readoutTime))
-        drawReadout(painter, l, palette, font);
 }
 
 void WaveformPlot::Private::drawReadout(QPainter &painter, const Layout &l, const QPalette &palette,
@@ -602,7 +596,7 @@ WaveformPlot::~WaveformPlot() = default;
 void WaveformPlot::setTitle(const QString &title)
 {
     d->title = title;
-    update();
+    d->pictureChanged();
 }
 
 QString WaveformPlot::title() const
@@ -613,7 +607,7 @@ QString WaveformPlot::title() const
 void WaveformPlot::setTimeTitle(const QString &title)
 {
     d->timeTitle = title;
-    update();
+    d->pictureChanged();
 }
 
 QString WaveformPlot::timeTitle() const
@@ -624,7 +618,7 @@ QString WaveformPlot::timeTitle() const
 void WaveformPlot::setPanes(const QVector<WaveformPane> &panes)
 {
     d->panes = panes;
-    update();
+    d->pictureChanged();
 }
 
 QVector<WaveformPane> WaveformPlot::panes() const
@@ -660,7 +654,7 @@ void WaveformPlot::clear()
 void WaveformPlot::setEmptyText(const QString &text)
 {
     d->emptyText = text;
-    update();
+    d->pictureChanged();
 }
 
 QString WaveformPlot::emptyText() const
@@ -671,7 +665,7 @@ QString WaveformPlot::emptyText() const
 void WaveformPlot::setDecimalSeparator(QChar separator)
 {
     d->separator = separator;
-    update();
+    d->pictureChanged();
 }
 
 QChar WaveformPlot::decimalSeparator() const
@@ -727,8 +721,24 @@ QSize WaveformPlot::minimumSizeHint() const
 
 void WaveformPlot::paintEvent(QPaintEvent *)
 {
+    const qreal dpr = devicePixelRatioF();
+    const QSize pixels(qCeil(width() * dpr), qCeil(height() * dpr));
+    if (d->pictureStale || d->picture.size() != pixels || d->picture.devicePixelRatio() != dpr) {
+        d->picture = QPixmap(pixels);
+        d->picture.setDevicePixelRatio(dpr);
+        QPainter picturePainter(&d->picture);
+        d->render(picturePainter, size(), palette(), font(), false);
+        d->pictureStale = false;
+    }
     QPainter painter(this);
-    d->render(painter, size(), palette(), font(), true);
+    painter.drawPixmap(0, 0, d->picture);
+    if (d->readoutVisible && std::isfinite(d->readoutTime)) {
+        const Layout l = d->layout(size(), font(), this);
+        if (l.usable()) {
+            painter.setRenderHint(QPainter::Antialiasing, true);
+            d->drawReadout(painter, l, palette(), font());
+        }
+    }
     if (hasFocus()) {
         QStyleOptionFocusRect option;
         option.initFrom(this);
@@ -811,7 +821,7 @@ void WaveformPlot::changeEvent(QEvent *event)
     case QEvent::FontChange:
     case QEvent::StyleChange:
     case QEvent::LocaleChange:
-        update();
+        d->pictureChanged();
         break;
     default:
         break;
@@ -876,7 +886,7 @@ bool WaveformPlot::exportSvg(const QString &path, QSize size)
         file.cancelWriting();
         return false;
     }
-    d->render(painter, logical, palette(), font(), false);
+    d->render(painter, logical, palette(), font(), true);
     if (!painter.end()) {
         file.cancelWriting();
         return false;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 bool ValueAt(const QVector<double> &x, const QVector<double> &y, double t, double &value)
 {
@@ -50,14 +52,19 @@ QVector<QPointF> ColumnExtremes(const QVector<double> &x, const QVector<double> 
             return -1;
         if (x[i] > x1)
             return columns;
-        return std::min<qint64>(qint64(std::floor((x[i] - x0) * perUnit)), columns - 1);
+        // Truncation is the floor here, the offset being at least 0, and much quicker.
+        return std::min<qint64>(qint64((x[i] - x0) * perUnit), columns - 1);
     };
     points.reserve(qsizetype(4) * (columns + 2));
     qsizetype i = begin;
+    qint64 nextColumn = columnOf(i);
     while (i < end) {
-        const qint64 column = columnOf(i);
+        const qint64 column = nextColumn;
         qsizetype first = -1, lowest = -1, highest = -1, last = -1;
-        for (; i < end && columnOf(i) == column; ++i) {
+        for (; i < end; ++i) {
+            nextColumn = columnOf(i);
+            if (nextColumn != column)
+                break;
             if (!usable(i))
                 continue;
             if (first < 0)
@@ -77,4 +84,55 @@ QVector<QPointF> ColumnExtremes(const QVector<double> &x, const QVector<double> 
             points.append(QPointF(x[*pick], y[*pick]));
     }
     return points;
+}
+
+namespace {
+
+// The square of the distance of `p` from the segment from `a` to `b`.
+qreal squaredDistanceFromSegment(const QPointF &p, const QPointF &a, const QPointF &b)
+{
+    const QPointF ab = b - a, ap = p - a;
+    const qreal length2 = QPointF::dotProduct(ab, ab);
+    qreal along = length2 > 0 ? QPointF::dotProduct(ap, ab) / length2 : 0;
+    along = std::clamp<qreal>(along, 0, 1);
+    const QPointF off = p - (a + along * ab);
+    return QPointF::dotProduct(off, off);
+}
+
+} // namespace
+
+QVector<QPointF> SimplifiedPolyline(const QVector<QPointF> &points, qreal tolerance)
+{
+    const qsizetype n = points.size();
+    if (n < 3 || !(tolerance > 0))
+        return points;
+    std::vector<bool> keep(size_t(n), false);
+    keep.front() = keep.back() = true;
+    // Spans still to look at, as (first, last) index pairs; a stack instead of
+    // recursion, so that no input can run out of stack.
+    std::vector<std::pair<qsizetype, qsizetype>> spans{{0, n - 1}};
+    while (!spans.empty()) {
+        const auto [first, last] = spans.back();
+        spans.pop_back();
+        qreal furthest = -1;
+        qsizetype at = -1;
+        for (qsizetype i = first + 1; i < last; ++i) {
+            const qreal distance = squaredDistanceFromSegment(points[i], points[first], points[last]);
+            if (distance > furthest) {
+                furthest = distance;
+                at = i;
+            }
+        }
+        if (at >= 0 && furthest > tolerance * tolerance) {
+            keep[size_t(at)] = true;
+            spans.emplace_back(first, at);
+            spans.emplace_back(at, last);
+        }
+    }
+    QVector<QPointF> kept;
+    for (qsizetype i = 0; i < n; ++i) {
+        if (keep[size_t(i)])
+            kept.append(points[i]);
+    }
+    return kept;
 }

@@ -21,3 +21,9 @@ bool ValueAt(const QVector<double> &x, const QVector<double> &y, double t, doubl
 // are left out.
 QVector<QPointF> ColumnExtremes(const QVector<double> &x, const QVector<double> &y, double x0, double x1,
                                 int columns);
+
+// The polyline with the points left out that lie within `tolerance` of the line
+// drawn without them (Douglas–Peucker), so that no point of `points` is further
+// than `tolerance` from the result; the first and last point stay. Stroking a
+// wide antialiased line costs about the same for every segment, however short.
+QVector<QPointF> SimplifiedPolyline(const QVector<QPointF> &points, qreal tolerance);

@@ -129,7 +129,10 @@ private slots:
         QCOMPARE(ticks.decimals, decimals);
         // Exactly the doubles nearest to the decimal values, so labels and grid lines agree.
         const QVector<double> got(ticks.values.begin(), ticks.values.end());
-        QVERIFY2(got == values, qPrintable(QString::number(got.value(1), 'g', 17)));
+        QStringList text;
+        for (double value : got)
+            text.append(QString::number(value, 'g', 17));
+        QVERIFY2(got == values, qPrintable(text.join(QLatin1Char(' '))));
         for (double value : got)
             QVERIFY(!std::signbit(value) || value != 0);
     }
@@ -287,6 +290,40 @@ private slots:
         QCOMPARE(points.last(), QPointF(21, 441));
         QVERIFY(ColumnExtremes(x, y, 5, 5, 640).isEmpty());
         QVERIFY(ColumnExtremes(x, y, 0, 99, 0).isEmpty());
+    }
+
+    // Simplifying the drawn polyline leaves out only points within the tolerance
+    // of what remains: a straight run becomes its two ends, a spike stays.
+    void simplificationStaysWithinTolerance()
+    {
+        QVector<QPointF> wave;
+        for (int i = 0; i <= 2000; ++i)
+            wave.append(QPointF(i * 0.45, 200 - 150 * std::sin(i * 0.01)));
+        wave[1000].setY(wave[1000].y() - 80);
+        const qreal tolerance = 0.25;
+        const QVector<QPointF> kept = SimplifiedPolyline(wave, tolerance);
+        QVERIFY2(kept.size() < wave.size() / 5, qPrintable(QString::number(kept.size())));
+        QCOMPARE(kept.first(), wave.first());
+        QCOMPARE(kept.last(), wave.last());
+        QVERIFY(kept.contains(wave[1000]));
+        for (const QPointF &p : wave) {
+            qreal nearest = HUGE_VAL;
+            for (qsizetype k = 0; k + 1 < kept.size(); ++k) {
+                const QPointF a = kept[k], ab = kept[k + 1] - a;
+                const qreal along = std::clamp(QPointF::dotProduct(p - a, ab) / QPointF::dotProduct(ab, ab), 0.0, 1.0);
+                const QPointF off = p - (a + along * ab);
+                nearest = std::min(nearest, std::hypot(off.x(), off.y()));
+            }
+            QVERIFY2(nearest <= tolerance, qPrintable(QStringLiteral("%1, %2 is %3 away").arg(p.x()).arg(p.y()).arg(nearest)));
+        }
+
+        QVector<QPointF> straight;
+        for (int i = 0; i < 100; ++i)
+            straight.append(QPointF(i, 3 * i));
+        QCOMPARE(SimplifiedPolyline(straight, tolerance), (QVector<QPointF>{straight.first(), straight.last()}));
+        // Doubling back on itself is not straight.
+        const QVector<QPointF> back{{0, 0}, {10, 0}, {5, 0}};
+        QCOMPARE(SimplifiedPolyline(back, tolerance), back);
     }
 
     // The automatic colours stand out from a light and from a dark background;

@@ -10,11 +10,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
-#include <QtMath>
 #include <QSaveFile>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 #include <QSvgGenerator>
+#include <QtMath>
 
 #include <algorithm>
 #include <cmath>
@@ -24,6 +24,7 @@ namespace {
 
 constexpr double kMsPerSecond = 1000;
 constexpr double kRangeMargin = 0.05;  // of the data's span, above and below each pane's data
+constexpr int kMaxPanes = 8;           // a series with a pane beyond goes into the last
 
 // Series colours for a light and a dark background: each keeps a contrast of at
 // least 4.5 : 1 against white or against a background near #202020, and neighbours
@@ -195,13 +196,13 @@ struct WaveformPlot::Private {
 
     int paneCount() const
     {
-        int count = std::max<int>(int(panes.size()), 1);
+        int count = std::clamp<int>(int(panes.size()), 1, kMaxPanes);
         for (const WaveformSeries &s : series)
-            count = std::max(count, s.pane + 1);
+            count = std::max(count, paneOf(s) + 1);
         return count;
     }
 
-    int paneOf(const WaveformSeries &s) const { return std::max(s.pane, 0); }
+    int paneOf(const WaveformSeries &s) const { return std::clamp(s.pane, 0, kMaxPanes - 1); }
 
     QChar decimalSeparator() const
     {
@@ -857,6 +858,10 @@ bool WaveformPlot::exportPng(const QString &path, QSize size, qreal dpr)
         QPainter painter(&image);
         d->render(painter, logical, palette(), font(), false);
     }
+    // Drawn at the screen's resolution; stored with the pixels' own, so that the
+    // picture prints at the size it has on the screen.
+    image.setDotsPerMeterX(qRound(logicalDpiX() * dpr / 0.0254));
+    image.setDotsPerMeterY(qRound(logicalDpiY() * dpr / 0.0254));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;

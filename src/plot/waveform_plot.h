@@ -18,9 +18,9 @@ struct WaveformPane {
 
 struct WaveformSeries {
     QString name;
-    int pane = 0;       // index into the panes; the stack grows to hold every series' pane
-    QVector<double> x;  // time in s, ascending
-    QVector<double> y;  // in the pane's unit, one value per time
+    int pane = 0;       // index into the panes; the stack grows to hold every series' pane, up to 8
+    QVector<double> x;  // time in s, finite and ascending
+    QVector<double> y;  // in the pane's unit, one value per time; samples that are not finite are not drawn
     QColor color;       // invalid: the next colour of a palette made for the window's background
 };
 

@@ -34,6 +34,8 @@ QVector<QPointF> ColumnExtremes(const QVector<double> &x, const QVector<double> 
         --begin;
     if (end < n)
         ++end;
+    if (end <= begin)  // only where the times do not ascend
+        return points;
     auto usable = [&](qsizetype i) { return std::isfinite(x[i]) && std::isfinite(y[i]); };
 
     if (end - begin <= qsizetype(4) * columns) {

@@ -1,0 +1,83 @@
+// The waveform plot of the simulation view: stacked panes over one time axis in
+// ms, each with its own y axis, ticks, grid and legend; a read-out of every
+// series' value at the cursor; the same picture exported to PNG and SVG.
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QVector>
+#include <QWidget>
+
+#include <memory>
+
+// One pane of the stack and its y axis.
+struct WaveformPane {
+    QString title;  // the quantity ("Voltage"); may be empty
+    QString unit;   // the unit symbol without prefix ("V"); the axis adds the prefix its numbers need
+};
+
+struct WaveformSeries {
+    QString name;
+    int pane = 0;       // index into the panes; the stack grows to hold every series' pane, up to 8
+    QVector<double> x;  // time in s, finite and ascending
+    QVector<double> y;  // in the pane's unit, one value per time; samples that are not finite are not drawn
+    QColor color;       // invalid: the next colour of a palette made for the window's background
+};
+
+class WaveformPlot : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit WaveformPlot(QWidget *parent = nullptr);
+    ~WaveformPlot() override;
+
+    void setTitle(const QString &title);
+    QString title() const;
+    // The title of the time axis, shown as "title (ms)"; empty shows "ms".
+    void setTimeTitle(const QString &title);
+    QString timeTitle() const;
+    void setPanes(const QVector<WaveformPane> &panes);
+    QVector<WaveformPane> panes() const;
+    void setSeries(const QVector<WaveformSeries> &series);
+    void addSeries(const WaveformSeries &series);
+    const QVector<WaveformSeries> &series() const;
+    // Removes the title and every series and hides the read-out; the panes stay.
+    void clear();
+    // The text shown centred while no series has a sample (e.g. "No simulation yet").
+    void setEmptyText(const QString &text);
+    QString emptyText() const;
+    // The decimal separator of every number shown; by default the locale's when
+    // that is a comma, otherwise a point.
+    void setDecimalSeparator(QChar separator);
+    QChar decimalSeparator() const;
+
+    // The colour series `index` is drawn in, with the widget's current palette.
+    QColor seriesColor(int index) const;
+
+    // The read-out: a cursor line at a time and a box with each series' value there.
+    bool isReadoutVisible() const;
+    double readoutTime() const;  // s
+    void showReadout(double seconds);
+    void hideReadout();
+
+    // The picture on the screen without the read-out, at `size` (the widget's size
+    // when empty) in logical pixels, drawn with the widget's palette and font.
+    // False when the file cannot be written or the size is unusable; a failed
+    // export leaves an existing file as it was.
+    bool exportPng(const QString &path, QSize size = {}, qreal dpr = 2);
+    bool exportSvg(const QString &path, QSize size = {});
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};

@@ -1,0 +1,548 @@
+// The waveform plot: its tick, read-out and decimation rules on their own, then
+// the widget painting large series, following keys and the mouse, choosing its
+// colours for the background and exporting PNG and SVG files.
+#include "plot/axis_scale.h"
+#include "plot/waveform_plot.h"
+#include "plot/waveform_samples.h"
+#include "support/read_only_folder.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QKeyEvent>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+#include <optional>
+
+namespace {
+
+// The WCAG contrast ratio of two colours.
+double contrast(const QColor &a, const QColor &b)
+{
+    auto luminance = [](const QColor &c) {
+        auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QPalette darkPalette()
+{
+    QPalette palette;
+    palette.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
+    palette.setColor(QPalette::Base, QColor(0x2a, 0x2a, 0x2a));
+    palette.setColor(QPalette::Text, QColor(0xe8, 0xe8, 0xe8));
+    palette.setColor(QPalette::WindowText, QColor(0xe8, 0xe8, 0xe8));
+    return palette;
+}
+
+// The output of a full-wave rectifier with its capacitor over two 50 Hz cycles,
+// and the diode current pulses while the capacitor charges.
+QVector<WaveformSeries> rectifierWaveforms(int samples)
+{
+    WaveformSeries output{QStringLiteral("Uout"), 0, {}, {}, {}};
+    WaveformSeries diode{QStringLiteral("I diode"), 1, {}, {}, {}};
+    for (int i = 0; i < samples; ++i) {
+        const double t = 0.04 * i / (samples - 1);
+        const double phase = std::fmod(t, 0.01) / 0.01;
+        output.x.append(t);
+        diode.x.append(t);
+        output.y.append(phase < 0.8 ? 12.2 - 1.8 * phase / 0.8 : 10.4 + 1.8 * (phase - 0.8) / 0.2);
+        diode.y.append(phase < 0.8 ? 0 : 3.9 * std::sin(M_PI * (phase - 0.8) / 0.2));
+    }
+    return {output, diode};
+}
+
+// Whether some pixel in `area` (fractions of the picture) is close to `colour`.
+bool hasColourIn(const QImage &picture, const QColor &colour, const QRectF &area)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+    const int x0 = int(area.left() * image.width()), x1 = int(area.right() * image.width());
+    const int y0 = int(area.top() * image.height()), y1 = int(area.bottom() * image.height());
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (std::abs(c.red() - colour.red()) < 48 && std::abs(c.green() - colour.green()) < 48
+                && std::abs(c.blue() - colour.blue()) < 48)
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+class TestWaveformPlot : public QObject {
+    Q_OBJECT
+
+private slots:
+    void niceTicks_data()
+    {
+        QTest::addColumn<double>("low");
+        QTest::addColumn<double>("high");
+        QTest::addColumn<int>("maxIntervals");
+        QTest::addColumn<double>("step");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<QVector<double>>("values");
+
+        QTest::newRow("0 to 12.2 V") << 0.0 << 12.2 << 8 << 2.0 << 0 << QVector<double>{0, 2, 4, 6, 8, 10, 12};
+        QTest::newRow("ends given the other way round")
+            << 12.2 << 0.0 << 8 << 2.0 << 0 << QVector<double>{0, 2, 4, 6, 8, 10, 12};
+        QTest::newRow("ripple 10.4 to 12.2 V, both ends ticks")
+            << 10.4 << 12.2 << 10 << 0.2 << 1
+            << QVector<double>{10.4, 10.6, 10.8, 11, 11.2, 11.4, 11.6, 11.8, 12, 12.2};
+        QTest::newRow("ripple with fewer intervals") << 10.4 << 12.2 << 4 << 0.5 << 1
+                                                     << QVector<double>{10.5, 11, 11.5, 12};
+        QTest::newRow("-3.9 to 3.9 A, 0 exactly")
+            << -3.9 << 3.9 << 8 << 1.0 << 0 << QVector<double>{-3, -2, -1, 0, 1, 2, 3};
+        QTest::newRow("time 0 to 40 ms") << 0.0 << 40.0 << 8 << 5.0 << 0
+                                         << QVector<double>{0, 5, 10, 15, 20, 25, 30, 35, 40};
+        QTest::newRow("a single interval") << 0.0 << 7.0 << 1 << 10.0 << 0 << QVector<double>{0};
+        QTest::newRow("zero width at 5") << 5.0 << 5.0 << 4 << 0.5 << 1 << QVector<double>{4.5, 5, 5.5};
+        QTest::newRow("zero width at 0") << 0.0 << 0.0 << 4 << 0.5 << 1
+                                         << QVector<double>{-1, -0.5, 0, 0.5, 1};
+        QTest::newRow("nano range") << 1e-9 << 3e-9 << 4 << 5e-10 << 10
+                                    << QVector<double>{1e-9, 1.5e-9, 2e-9, 2.5e-9, 3e-9};
+        QTest::newRow("tera range") << 2e12 << 9e12 << 5 << 2e12 << 0 << QVector<double>{2e12, 4e12, 6e12, 8e12};
+        QTest::newRow("span overflows") << -1e308 << 1e308 << 8 << 0.0 << 0 << QVector<double>{};
+        QTest::newRow("not a number") << std::nan("") << 1.0 << 8 << 0.0 << 0 << QVector<double>{};
+        QTest::newRow("infinite end") << 0.0 << HUGE_VAL << 8 << 0.0 << 0 << QVector<double>{};
+    }
+
+    void niceTicks()
+    {
+        QFETCH(double, low);
+        QFETCH(double, high);
+        QFETCH(int, maxIntervals);
+        QFETCH(double, step);
+        QFETCH(int, decimals);
+        QFETCH(QVector<double>, values);
+
+        const AxisTicks ticks = NiceTicks(low, high, maxIntervals);
+        QVERIFY2(ticks.step == step, qPrintable(QString::number(ticks.step, 'g', 17)));
+        QCOMPARE(ticks.decimals, decimals);
+        // Exactly the doubles nearest to the decimal values, so labels and grid lines agree.
+        const QVector<double> got(ticks.values.begin(), ticks.values.end());
+        QStringList text;
+        for (double value : got)
+            text.append(QString::number(value, 'g', 17));
+        QVERIFY2(got == values, qPrintable(text.join(QLatin1Char(' '))));
+        for (double value : got)
+            QVERIFY(!std::signbit(value) || value != 0);
+    }
+
+    void paddedRange_data()
+    {
+        QTest::addColumn<double>("low");
+        QTest::addColumn<double>("high");
+        QTest::addColumn<double>("shownLow");
+        QTest::addColumn<double>("shownHigh");
+
+        QTest::newRow("5 % margin") << 10.0 << 12.0 << 9.9 << 12.1;
+        QTest::newRow("one value") << 12.0 << 12.0 << 10.8 << 13.2;
+        QTest::newRow("negative value") << -2.0 << -2.0 << -2.2 << -1.8;
+        QTest::newRow("zero") << 0.0 << 0.0 << -1.0 << 1.0;
+        QTest::newRow("not finite") << std::nan("") << 3.0 << 0.0 << 1.0;
+    }
+
+    void paddedRange()
+    {
+        QFETCH(double, low);
+        QFETCH(double, high);
+        QFETCH(double, shownLow);
+        QFETCH(double, shownHigh);
+
+        const AxisRange range = PaddedRange(low, high, 0.05);
+        QVERIFY2(std::abs(range.low - shownLow) < 1e-12 && std::abs(range.high - shownHigh) < 1e-12,
+                 qPrintable(QStringLiteral("%1 … %2").arg(range.low).arg(range.high)));
+    }
+
+    void labels_data()
+    {
+        QTest::addColumn<double>("low");
+        QTest::addColumn<double>("high");
+        QTest::addColumn<QString>("prefix");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<QChar>("separator");
+        QTest::addColumn<QString>("label");
+
+        QTest::newRow("volts") << 10.4 << 12.2 << "" << 10.4 << 1 << QChar('.') << "10.4";
+        QTest::newRow("decimal comma and minus sign")
+            << -3.9 << 3.9 << "" << -0.5 << 1 << QChar(',') << QString::fromUtf16(u"\u22120,5");
+        QTest::newRow("no minus zero") << -1.0 << 1.0 << "" << -0.0001 << 2 << QChar('.') << "0.00";
+        QTest::newRow("milliamperes") << -0.02 << 0.35 << "m" << 350.0 << 0 << QChar('.') << "350";
+        QTest::newRow("below 1 is milli") << 0.0 << 0.999 << "m" << 0.0 << 0 << QChar('.') << "0";
+        QTest::newRow("micro") << 0.0 << 2e-6 << QString::fromUtf16(u"\u00b5") << 1.5 << 1 << QChar('.') << "1.5";
+        QTest::newRow("kilo") << -1500.0 << 0.0 << "k" << -1.5 << 1 << QChar('.')
+                              << QString::fromUtf16(u"\u22121.5");
+        QTest::newRow("below pico stays pico") << 0.0 << 1e-15 << "p" << 0.001 << 3 << QChar('.') << "0.001";
+        QTest::newRow("above tera stays tera") << 0.0 << 1e18 << "T" << 1e6 << 0 << QChar('.') << "1000000";
+        QTest::newRow("range at 0") << 0.0 << 0.0 << "" << 0.0 << 0 << QChar('.') << "0";
+    }
+
+    void labels()
+    {
+        QFETCH(double, low);
+        QFETCH(double, high);
+        QFETCH(QString, prefix);
+        QFETCH(double, value);
+        QFETCH(int, decimals);
+        QFETCH(QChar, separator);
+        QFETCH(QString, label);
+
+        QCOMPARE(PrefixSymbol(PrefixExponent(low, high)), prefix);
+        QCOMPARE(NumberLabel(value, decimals, separator), label);
+    }
+
+    void valueAt_data()
+    {
+        QTest::addColumn<double>("t");
+        QTest::addColumn<bool>("inside");
+        QTest::addColumn<double>("expected");
+
+        // Samples (0, 0) (1, 10) (2, 20) (2, 5) (3, 5): a rise, then a step down at t = 2.
+        QTest::newRow("first sample") << 0.0 << true << 0.0;
+        QTest::newRow("a sample") << 1.0 << true << 10.0;
+        QTest::newRow("between") << 0.25 << true << 2.5;
+        QTest::newRow("between, second segment") << 1.5 << true << 15.0;
+        QTest::newRow("at a step the later sample holds") << 2.0 << true << 5.0;
+        QTest::newRow("after the step") << 2.5 << true << 5.0;
+        QTest::newRow("last sample") << 3.0 << true << 5.0;
+        QTest::newRow("before the data") << -0.001 << false << 0.0;
+        QTest::newRow("after the data") << 3.001 << false << 0.0;
+        QTest::newRow("not a number") << std::nan("") << false << 0.0;
+    }
+
+    void valueAt()
+    {
+        QFETCH(double, t);
+        QFETCH(bool, inside);
+        QFETCH(double, expected);
+
+        const QVector<double> x{0, 1, 2, 2, 3}, y{0, 10, 20, 5, 5};
+        double value = -123;
+        QCOMPARE(ValueAt(x, y, t, value), inside);
+        QCOMPARE(value == (inside ? expected : -123), true);
+
+        // Without samples, or with a y shorter than x, only the paired samples count.
+        QVERIFY(!ValueAt({}, {}, t, value));
+        QCOMPARE(ValueAt(x, y.mid(0, 2), t, value), inside && t <= 1);
+    }
+
+    // Every column of a long waveform keeps its lowest and highest sample, so a
+    // spike of one sample is still drawn.
+    void decimationKeepsColumnExtremes()
+    {
+        const int n = 200001, columns = 640;
+        QVector<double> x(n), y(n);
+        for (int i = 0; i < n; ++i) {
+            x[i] = i * 1e-5;
+            y[i] = 10 * std::sin(2 * M_PI * 50 * x[i]) + ((i * 7919) % 1000) * 1e-5;
+        }
+        y[123457] = 100;
+        y[77777] = -100;
+        y[5000] = std::nan("");
+
+        const double x0 = 0, x1 = 2;
+        const QVector<QPointF> points = ColumnExtremes(x, y, x0, x1, columns);
+        QVERIFY(points.size() <= 4 * columns);
+        QVERIFY(std::is_sorted(points.cbegin(), points.cend(),
+                               [](const QPointF &a, const QPointF &b) { return a.x() < b.x(); }));
+
+        auto columnOf = [&](double t) { return std::min(columns - 1, int(std::floor((t - x0) * columns / (x1 - x0)))); };
+        QVector<double> lowest(columns, HUGE_VAL), highest(columns, -HUGE_VAL);
+        for (int i = 0; i < n; ++i) {
+            if (std::isnan(y[i]))
+                continue;
+            lowest[columnOf(x[i])] = std::min(lowest[columnOf(x[i])], y[i]);
+            highest[columnOf(x[i])] = std::max(highest[columnOf(x[i])], y[i]);
+        }
+        QVector<double> keptLowest(columns, HUGE_VAL), keptHighest(columns, -HUGE_VAL);
+        for (const QPointF &p : points) {
+            QVERIFY(std::isfinite(p.y()));
+            keptLowest[columnOf(p.x())] = std::min(keptLowest[columnOf(p.x())], p.y());
+            keptHighest[columnOf(p.x())] = std::max(keptHighest[columnOf(p.x())], p.y());
+        }
+        QCOMPARE(keptLowest, lowest);
+        QCOMPARE(keptHighest, highest);
+        QVERIFY(std::any_of(points.cbegin(), points.cend(), [](const QPointF &p) { return p.y() == 100; }));
+        QVERIFY(std::any_of(points.cbegin(), points.cend(), [](const QPointF &p) { return p.y() == -100; }));
+    }
+
+    // Few samples are drawn as they are, with one sample beyond each end of the range.
+    void decimationOfFewSamples()
+    {
+        QVector<double> x, y;
+        for (int i = 0; i < 100; ++i) {
+            x.append(i);
+            y.append(i * i);
+        }
+        const QVector<QPointF> points = ColumnExtremes(x, y, 10.5, 20.5, 640);
+        QCOMPARE(points.size(), 12);
+        QCOMPARE(points.first(), QPointF(10, 100));
+        QCOMPARE(points.last(), QPointF(21, 441));
+        QVERIFY(ColumnExtremes(x, y, 5, 5, 640).isEmpty());
+        QVERIFY(ColumnExtremes(x, y, 0, 99, 0).isEmpty());
+    }
+
+    // Simplifying the drawn polyline leaves out only points within the tolerance
+    // of what remains: a straight run becomes its two ends, a spike stays.
+    void simplificationStaysWithinTolerance()
+    {
+        QVector<QPointF> wave;
+        for (int i = 0; i <= 2000; ++i)
+            wave.append(QPointF(i * 0.45, 200 - 150 * std::sin(i * 0.01)));
+        wave[1000].setY(wave[1000].y() - 80);
+        const qreal tolerance = 0.25;
+        const QVector<QPointF> kept = SimplifiedPolyline(wave, tolerance);
+        QVERIFY2(kept.size() < wave.size() / 5, qPrintable(QString::number(kept.size())));
+        QCOMPARE(kept.first(), wave.first());
+        QCOMPARE(kept.last(), wave.last());
+        QVERIFY(kept.contains(wave[1000]));
+        for (const QPointF &p : wave) {
+            qreal nearest = HUGE_VAL;
+            for (qsizetype k = 0; k + 1 < kept.size(); ++k) {
+                const QPointF a = kept[k], ab = kept[k + 1] - a;
+                const qreal along = std::clamp(QPointF::dotProduct(p - a, ab) / QPointF::dotProduct(ab, ab), 0.0, 1.0);
+                const QPointF off = p - (a + along * ab);
+                nearest = std::min(nearest, std::hypot(off.x(), off.y()));
+            }
+            QVERIFY2(nearest <= tolerance, qPrintable(QStringLiteral("%1, %2 is %3 away").arg(p.x()).arg(p.y()).arg(nearest)));
+        }
+
+        QVector<QPointF> straight;
+        for (int i = 0; i < 100; ++i)
+            straight.append(QPointF(i, 3 * i));
+        QCOMPARE(SimplifiedPolyline(straight, tolerance), (QVector<QPointF>{straight.first(), straight.last()}));
+        // Doubling back on itself is not straight.
+        const QVector<QPointF> back{{0, 0}, {10, 0}, {5, 0}};
+        QCOMPARE(SimplifiedPolyline(back, tolerance), back);
+    }
+
+    // The automatic colours stand out from a light and from a dark background;
+    // a colour given with the series is kept.
+    void coloursFollowTheBackground()
+    {
+        WaveformPlot plot;
+        QVector<WaveformSeries> series = rectifierWaveforms(100);
+        series.append(series);
+        series.append(series);
+        series.append(series);  // more series than colours in the palette
+        series[3].color = QColor(0x12, 0x34, 0x56);
+        plot.setSeries(series);
+
+        QPalette light;
+        light.setColor(QPalette::Base, Qt::white);
+        QVector<QColor> firstColours;
+        for (const QPalette &palette : {light, darkPalette()}) {
+            plot.setPalette(palette);
+            for (int i = 0; i < series.size(); ++i) {
+                if (i == 3) {
+                    QCOMPARE(plot.seriesColor(i), series[3].color);
+                    continue;
+                }
+                QVERIFY2(contrast(plot.seriesColor(i), palette.color(QPalette::Base)) >= 3,
+                         qPrintable(plot.seriesColor(i).name()));
+                if (i > 0 && i - 1 != 3)
+                    QVERIFY(plot.seriesColor(i) != plot.seriesColor(i - 1));
+            }
+            firstColours.append(plot.seriesColor(0));
+        }
+        QVERIFY(firstColours[0] != firstColours[1]);
+    }
+
+    // A series far longer than the plot is wide paints quickly, its one-sample
+    // spike included; an empty plot paints too.
+    void paintsLongSeries()
+    {
+        WaveformPlot plot;
+        plot.setEmptyText(QStringLiteral("No simulation yet"));
+        plot.resize(640, 400);
+        plot.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&plot));
+        QVERIFY(!plot.grab().isNull());
+
+        const int n = 200000;
+        WaveformSeries flat{QStringLiteral("I"), 0, QVector<double>(n), QVector<double>(n, 0.0), {}};
+        for (int i = 0; i < n; ++i)
+            flat.x[i] = 0.04 * i / n;
+        flat.y[n / 2 + 1] = 1;
+        plot.setPanes({{QStringLiteral("Current"), QStringLiteral("A")}});
+        plot.setSeries({flat});
+
+        QElapsedTimer timer;
+        timer.start();
+        const QImage picture = plot.grab().toImage();
+        QVERIFY2(timer.elapsed() < 2000, "painting 200 000 samples took over 2 s");
+        // The data are 0 but for the spike, which alone reaches the upper part of the plot.
+        QVERIFY(hasColourIn(picture, plot.seriesColor(0), QRectF(0.3, 0.1, 0.4, 0.4)));
+        QVERIFY(hasColourIn(picture, plot.seriesColor(0), QRectF(0.1, 0.6, 0.8, 0.3)));
+
+        const QColor colour = plot.seriesColor(0);
+        plot.clear();
+        QVERIFY(plot.series().isEmpty());
+        QVERIFY(!hasColourIn(plot.grab().toImage(), colour, QRectF(0, 0, 1, 1)));
+    }
+
+    // Left and Right move the read-out by a pixel column (ten with Shift), Home and
+    // End go to the ends, Escape hides it and then passes on; the mouse over the
+    // plot shows the time under it.
+    void readoutFollowsKeysAndMouse()
+    {
+        WaveformPlot plot;
+        plot.setPanes({{QStringLiteral("Voltage"), QStringLiteral("V")}, {QStringLiteral("Current"), QStringLiteral("A")}});
+        plot.setSeries(rectifierWaveforms(2001));
+        plot.resize(380, 280);  // inside the offscreen screen at 2x too
+        plot.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&plot));
+        plot.setFocus();
+        const QImage without = plot.grab().toImage();
+
+        QVERIFY(!plot.isReadoutVisible());
+        QTest::keyClick(&plot, Qt::Key_Right);
+        QVERIFY(plot.isReadoutVisible());
+        QCOMPARE(plot.readoutTime(), 0.02);
+        QVERIFY(plot.grab().toImage() != without);
+
+        QTest::keyClick(&plot, Qt::Key_Right);
+        const double step = plot.readoutTime() - 0.02;
+        QVERIFY2(step > 0.04 / 1000 && step < 0.04 / 200, qPrintable(QString::number(step)));
+        QTest::keyClick(&plot, Qt::Key_Right, Qt::ShiftModifier);
+        QVERIFY(std::abs(plot.readoutTime() - (0.02 + 11 * step)) < 1e-12);
+        QTest::keyClick(&plot, Qt::Key_Left);
+        QVERIFY(std::abs(plot.readoutTime() - (0.02 + 10 * step)) < 1e-12);
+        QTest::keyClick(&plot, Qt::Key_End);
+        QTest::keyClick(&plot, Qt::Key_Right);
+        QCOMPARE(plot.readoutTime(), 0.04);
+        QTest::keyClick(&plot, Qt::Key_Home);
+        QCOMPARE(plot.readoutTime(), 0.0);
+
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(&plot, &escape);
+        QVERIFY(escape.isAccepted());
+        QVERIFY(!plot.isReadoutVisible());
+        QKeyEvent again(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(&plot, &again);
+        QVERIFY(!again.isAccepted());  // a dialog holding the plot still closes
+
+        QTest::mouseMove(&plot, QPoint(plot.width() / 2, plot.height() / 3));
+        QVERIFY(plot.isReadoutVisible());
+        const double middle = plot.readoutTime();
+        QVERIFY2(middle > 0.015 && middle < 0.025, qPrintable(QString::number(middle)));
+        QTest::mouseMove(&plot, QPoint(plot.width() * 3 / 4, plot.height() / 3));
+        QVERIFY2(plot.readoutTime() > middle, qPrintable(QString::number(plot.readoutTime())));
+        QTest::mouseMove(&plot, QPoint(1, 1));
+        QVERIFY(!plot.isReadoutVisible());
+
+        plot.clear();
+        QTest::keyClick(&plot, Qt::Key_Right);
+        QVERIFY(!plot.isReadoutVisible());
+    }
+
+    void exportsPicture_data()
+    {
+        QTest::addColumn<qreal>("dpr");
+        QTest::newRow("1x") << qreal(1);
+        QTest::newRow("1.5x") << qreal(1.5);
+        QTest::newRow("2x") << qreal(2);
+    }
+
+    void exportsPicture()
+    {
+        QFETCH(qreal, dpr);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        WaveformPlot plot;
+        plot.setTitle(QStringLiteral("Bridge rectifier"));
+        plot.setPanes({{QStringLiteral("Voltage"), QStringLiteral("V")}, {QStringLiteral("Current"), QStringLiteral("A")}});
+        plot.setSeries(rectifierWaveforms(5000));
+        plot.showReadout(0.01);
+
+        const QString png = folder.filePath(QStringLiteral("plot.png"));
+        QVERIFY(plot.exportPng(png, QSize(400, 300), dpr));
+        QImage image;
+        QVERIFY(image.load(png, "PNG"));
+        QCOMPARE(image.size(), QSize(qRound(400 * dpr), qRound(300 * dpr)));
+        QVERIFY(hasColourIn(image, plot.seriesColor(0), QRectF(0, 0, 1, 1)));
+        QVERIFY(hasColourIn(image, plot.seriesColor(1), QRectF(0, 0, 1, 1)));
+
+        const QString svg = folder.filePath(QStringLiteral("plot.svg"));
+        QVERIFY(plot.exportSvg(svg, QSize(400, 300)));
+        QFile file(svg);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QVERIFY(bytes.startsWith("<?xml") || bytes.contains("<svg"));
+        QVERIFY(bytes.contains("Uout"));
+        QVERIFY(bytes.contains("I diode"));
+        QSvgRenderer renderer(svg);
+        QVERIFY(renderer.isValid());
+        QCOMPARE(renderer.viewBox(), QRect(0, 0, 400, 300));
+
+        // The read-out stays on the screen.
+        plot.hideReadout();
+        const QString withoutReadout = folder.filePath(QStringLiteral("without.png"));
+        QVERIFY(plot.exportPng(withoutReadout, QSize(400, 300), dpr));
+        QFile first(png), second(withoutReadout);
+        QVERIFY(first.open(QIODevice::ReadOnly) && second.open(QIODevice::ReadOnly));
+        QCOMPARE(first.readAll(), second.readAll());
+    }
+
+    void exportFails_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::newRow("read-only folder") << "read-only";
+        QTest::newRow("missing folder") << "missing";
+        QTest::newRow("path is a folder") << "folder";
+    }
+
+    void exportFails()
+    {
+        QFETCH(QString, where);
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        const QString folder = home.filePath(QStringLiteral("out"));
+        QVERIFY(QDir().mkdir(folder));
+        WaveformPlot plot;
+        plot.setSeries(rectifierWaveforms(100));
+
+        QStringList paths{folder + QStringLiteral("/plot.png"), folder + QStringLiteral("/plot.svg")};
+        for (const QString &path : paths) {
+            QFile old(path);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("old");
+        }
+        std::optional<ReadOnlyFolder> readOnly;
+        if (where == QLatin1String("read-only")) {
+            readOnly.emplace(home.path(), folder);
+            if (!readOnly->active())
+                QSKIP("this process writes into a folder without write permission");
+        } else if (where == QLatin1String("missing")) {
+            paths = QStringList{home.filePath(QStringLiteral("none/plot.png")), home.filePath(QStringLiteral("none/plot.svg"))};
+        } else {
+            paths = QStringList{folder, folder};
+        }
+
+        QVERIFY(!plot.exportPng(paths[0], QSize(200, 150)));
+        QVERIFY(!plot.exportSvg(paths[1], QSize(200, 150)));
+        readOnly.reset();
+        for (const QString &name : {QStringLiteral("plot.png"), QStringLiteral("plot.svg")}) {
+            QFile old(folder + QLatin1Char('/') + name);
+            QVERIFY(old.open(QIODevice::ReadOnly));
+            QCOMPARE(old.readAll(), QByteArray("old"));
+        }
+        // No temporary file is left behind.
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).size(), 2);
+        QCOMPARE(QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList{QStringLiteral("out")});
+    }
+};
+
+QTEST_MAIN(TestWaveformPlot)
+#include "tst_waveform_plot.moc"

@@ -97,6 +97,7 @@ choose_module() {
 # Types a column of values into the grid of the tab shown, from its first row.
 fill_values() {
     click 150 127
+    keys ctrl+a   # a click on the current cell opens its editor with the caret in it
     for value in "$@"; do
         typed "$value"
         keys Return Down
@@ -126,7 +127,7 @@ parts_views() {
 }
 # The Calculate button, then Tab to the picture's tabs and Right to "Parts"
 # (the tabs' widths follow the language; the button stands at the right edge).
-calculate_and_open_parts() { click 640 412; keys Tab Right; sleep 0.3; }
+calculate_and_open_parts() { click 640 432; keys Tab Right; sleep 0.3; }
 
 echo "Screenshots in $out:"
 

@@ -58,7 +58,7 @@ PartsView::PartsView(QWidget *parent)
     // Two choices a row, so that the list keeps most of the height.
     auto *grid = new QGridLayout;
     grid->setColumnStretch(1, 1);
-    grid->setColumnStretch(3, 1);
+    grid->setColumnStretch(3, 2);  // the rounding rule's names are the longest
     auto addChoice = [this, grid](int row, int column, const QString &caption, QWidget *field) {
         auto *label = new QLabel(caption, this);
         label->setBuddy(field);

@@ -356,6 +356,14 @@ QString jsonSimulation(const SimulationResult &result)
     return json + QStringLiteral("\"model\": ") + jsonModel(result) + QLatin1Char('}');
 }
 
+// A figure in the report's number format; what that format shows as nothing
+// (0, or less than a thousandth) is written 0.
+QString figure(double x)
+{
+    const QString text = FormatValue(x);
+    return text.isEmpty() || text == QLatin1String("-") ? QStringLiteral("0") : text;
+}
+
 // A model parameter in the text report: four significant digits, the user's
 // decimal separator.
 QString significant(double x)
@@ -372,7 +380,7 @@ QByteArray textSimulation(const SimulationResult &result, const CalculationValue
     const bool buffered = s.module >= 3;
     const QList<double> &r = values.results;
     auto module = [](const QString &symbol, double value, const QString &unit) {
-        return QStringLiteral("module %1 = %2 %3").arg(symbol, FormatValue(value), unit);
+        return QStringLiteral("module %1 = %2 %3").arg(symbol, figure(value), unit);
     };
     // The module's figure beside each simulated one, by key.
     QHash<QString, QString> beside;
@@ -389,7 +397,7 @@ QByteArray textSimulation(const SimulationResult &result, const CalculationValue
     beside.insert(QStringLiteral("transformer_VA"),
                   QStringLiteral("module %1Us \u00B7 Is = %2 VA")
                       .arg(s.windings() > 1 ? QStringLiteral("2 \u00B7 ") : QString(),
-                           FormatValue(s.windings() * r.value(0) * r.value(1))));
+                           figure(s.windings() * r.value(0) * r.value(1))));
 
     QString text = crlf;
     text += QStringLiteral("Simulation (ngspice, from switch-on; %1):")
@@ -399,7 +407,7 @@ QByteArray textSimulation(const SimulationResult &result, const CalculationValue
             + crlf;
     for (const FigureRow &row : figureRows(result.figures)) {
         QString line = QLatin1Char(' ') + QString::fromLatin1(row.name).leftJustified(29)
-                       + (FormatValue(row.value) + QLatin1Char(' ') + QLatin1String(row.unit)).leftJustified(14);
+                       + (figure(row.value) + QLatin1Char(' ') + QLatin1String(row.unit)).leftJustified(14);
         const QString other = beside.value(QLatin1String(row.key));
         if (!other.isEmpty())
             line += QLatin1Char(' ') + other;
@@ -408,22 +416,22 @@ QByteArray textSimulation(const SimulationResult &result, const CalculationValue
 
     text += crlf + QStringLiteral("Simulation model:") + crlf;
     text += QStringLiteral(" secondary: %1 V RMS open circuit%2 at %3 Hz, switched on at %4\u00B0 of the sine")
-                .arg(FormatValue(s.secondaryRmsV), s.windings() > 1 ? QStringLiteral(" per half") : QString(),
-                     FormatValue(s.frequencyHz), FormatValue(s.switchOnPhaseDeg))
+                .arg(figure(s.secondaryRmsV), s.windings() > 1 ? QStringLiteral(" per half") : QString(),
+                     figure(s.frequencyHz), figure(s.switchOnPhaseDeg))
             + crlf;
     const QString origin = s.sourceResistanceOrigin == SourceResistanceOrigin::Given
                                ? QStringLiteral("given")
                                : QStringLiteral("regulation %1 %%2").arg(significant(s.regulation * 100),
                                      s.sourceResistanceOrigin == SourceResistanceOrigin::Table
-                                         ? QStringLiteral(" typical of %1 VA").arg(FormatValue(s.transformerVA))
+                                         ? QStringLiteral(" typical of %1 VA").arg(figure(s.transformerVA))
                                          : QString());
     text += QStringLiteral(" source resistance: %1 \u03A9%2 (%3; T1 %4 VA)")
                 .arg(significant(s.sourceResistanceOhm), s.windings() > 1 ? QStringLiteral(" per half") : QString(),
-                     origin, FormatValue(s.transformerVA))
+                     origin, figure(s.transformerVA))
             + crlf;
     if (s.rectifier == RectifierModel::Vacuum) {
         text += QStringLiteral(" rectifier: vacuum, I = K \u00B7 V^1.5 with K = %1 A/V^1.5 (%2 V at %3 A)")
-                    .arg(significant(s.vacuum.k()), FormatValue(s.vacuum.dropV), FormatValue(s.vacuum.atCurrentA))
+                    .arg(significant(s.vacuum.k()), figure(s.vacuum.dropV), figure(s.vacuum.atCurrentA))
                 + crlf;
     } else {
         const DiodeParameters &d = s.diode;
@@ -436,8 +444,8 @@ QByteArray textSimulation(const SimulationResult &result, const CalculationValue
     }
     if (s.capacitanceUF > 0) {
         text += QStringLiteral(" capacitor: %1 uF%2, ESR %3 \u03A9")
-                    .arg(FormatValue(s.capacitanceUF),
-                         buffered ? QStringLiteral(" (module C = %1 uF)").arg(FormatValue(s.moduleCapacitanceUF))
+                    .arg(figure(s.capacitanceUF),
+                         buffered ? QStringLiteral(" (module C = %1 uF)").arg(figure(s.moduleCapacitanceUF))
                                   : QString(),
                          significant(s.esrOhm))
                 + crlf;
@@ -445,9 +453,9 @@ QByteArray textSimulation(const SimulationResult &result, const CalculationValue
         text += QStringLiteral(" capacitor: none") + crlf;
     }
     text += (s.load == LoadModel::Resistor
-                 ? QStringLiteral(" load: resistor %1 \u03A9 (Uout / Iout)").arg(FormatValue(s.loadResistanceOhm()))
+                 ? QStringLiteral(" load: resistor %1 \u03A9 (Uout / Iout)").arg(figure(s.loadResistanceOhm()))
                  : QStringLiteral(" load: constant current %1 A above %2 V")
-                       .arg(FormatValue(s.ioutA), FormatValue(s.currentLoadKnee * s.uoutV)))
+                       .arg(figure(s.ioutA), figure(s.currentLoadKnee * s.uoutV)))
             + crlf;
     text += QStringLiteral(" step: %1 of a cycle; conduction above %2 A").arg(
                 QStringLiteral("1/%1").arg(s.stepsPerCycle), significant(s.conductionThresholdA()))

@@ -229,6 +229,11 @@ QString SimulationNetlist(const SimulationSetup &s, int cycles, bool measurement
     l << QStringLiteral("* transformer source resistance per winding, referred to the secondary: "
                         "%1 VA, regulation %2 %")
              .arg(num(s.transformerVA), num(s.regulation * 100));
+    if (bridge) {
+        // The floating winding's insulation to earth: it fixes the winding's
+        // potential while all four rectifiers are off (microamperes).
+        l << QStringLiteral("Rinsulation sec_b 0 %1").arg(num(s.windingInsulationOhm));
+    }
     l << QStringLiteral("Rs_a emf_a win_a %1").arg(num(s.sourceResistanceOhm));
     l << QStringLiteral("Visec win_a sec_a 0");
     if (centreTap)

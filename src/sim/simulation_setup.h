@@ -77,6 +77,8 @@ struct SimulationSetup {
     // A vacuum rectifier that is off conducts nothing; this resistance across it
     // (its insulation) keeps every node tied while all rectifiers are off.
     double vacuumLeakageOhm = 100e6;
+    // The same for the bridge's floating winding: its insulation to earth.
+    double windingInsulationOhm = 100e6;
 
     // The buffer capacitor; 0 for none (vs01–vs03). Its ESR in series.
     double capacitanceUF = 0;

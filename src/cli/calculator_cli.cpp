@@ -309,7 +309,8 @@ QString jsonModel(const SimulationResult &result)
     add("topology", jsonString(TopologyName(s.topology)));
     add("rectifier", jsonString(RectifierName(s.rectifier)));
     if (s.rectifier == RectifierModel::Vacuum) {
-        add("vacuum", QStringLiteral("{\"drop_V\": %1, \"at_current_A\": %2, \"K_A_per_V1.5\": %3, \"leakage_ohm\": %4}")
+        add("vacuum", QStringLiteral("{\"drop_V\": %1, \"at_current_A\": %2, \"K_A_per_V1.5\": %3, "
+                                     "\"leakage_ohm\": %4}")
                           .arg(number(s.vacuum.dropV), number(s.vacuum.atCurrentA), number(s.vacuum.k()),
                                number(s.vacuumLeakageOhm)));
     } else {
@@ -319,6 +320,8 @@ QString jsonModel(const SimulationResult &result)
                          .arg(number(d.is), number(d.n), number(d.rs), number(d.cjo), number(d.m), number(d.vj),
                               number(d.tt)));
     }
+    if (s.topology == RectifierTopology::Bridge)
+        add("winding_insulation_ohm", number(s.windingInsulationOhm));
     add("secondary_rms_V", number(s.secondaryRmsV));
     add("windings", QString::number(s.windings()));
     add("frequency_Hz", number(s.frequencyHz));
@@ -400,10 +403,9 @@ QByteArray textSimulation(const SimulationResult &result, const CalculationValue
                            figure(s.windings() * r.value(0) * r.value(1))));
 
     QString text = crlf;
-    text += QStringLiteral("Simulation (ngspice, from switch-on; %1):")
-                .arg(result.steady ? QStringLiteral("steady after %1 cycles, figures over the last two").arg(result.cycles)
-                                   : QStringLiteral("not steady after %1 cycles, figures over the last two")
-                                         .arg(result.cycles))
+    text += QStringLiteral("Simulation (ngspice, from switch-on; %1 after %2 cycles, figures over the last two):")
+                .arg(result.steady ? QStringLiteral("steady") : QStringLiteral("not steady"))
+                .arg(result.cycles)
             + crlf;
     for (const FigureRow &row : figureRows(result.figures)) {
         QString line = QLatin1Char(' ') + QString::fromLatin1(row.name).leftJustified(29)

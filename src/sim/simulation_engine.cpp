@@ -101,7 +101,8 @@ struct RunState {
         }
         double cycleEnd = (cycle + 1) * period;
         while (t >= cycleEnd && !settled) {
-            const double atEnd = t > previousTime ? previousOut + (v - previousOut) * (cycleEnd - previousTime) / (t - previousTime) : v;
+            const double atEnd =
+                t > previousTime ? previousOut + (v - previousOut) * (cycleEnd - previousTime) / (t - previousTime) : v;
             cycleIntegral += 0.5 * (previousOut + atEnd) * (cycleEnd - previousTime);
             closeCycle(cycleIntegral / period);
             cycleIntegral = 0;
@@ -188,8 +189,9 @@ int onBackground(NG_BOOL exited, int, void *)
 QString loadLibrary()
 {
     if (library.handle && library.name == libraryName)
-        return libraryBroken ? tr("The simulator stopped after an internal error; restart the program to simulate again.")
-                              : QString();
+        return libraryBroken
+                   ? tr("The simulator stopped after an internal error; restart the program to simulate again.")
+                   : QString();
     void *handle = dlopen(libraryName.constData(), RTLD_NOW | RTLD_LOCAL);
     if (!handle)
         return MissingSimulationLibraryMessage();
@@ -287,11 +289,16 @@ SimulationOutcome RunSimulation(const SimulationSetup &setup, const std::atomic_
     if (!outcome.message.isEmpty())
         return outcome;
 
+    // What a previous run left (a cancelled one keeps its plot) goes first.
+    static bool circuitLoaded = false;
+    if (circuitLoaded) {
+        command("destroy all");
+        command("remcirc");
+    }
     const double period = setup.period();
     state.reset(period, setup.settleTolerance);
-    command("destroy all");
-    command("remcirc");
-    const QStringList lines = SimulationNetlist(setup, setup.maxCycles, false).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList lines =
+        SimulationNetlist(setup, setup.maxCycles, false).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     std::vector<QByteArray> bytes;
     for (const QString &line : lines)
         bytes.push_back(line.toLatin1());
@@ -299,10 +306,7 @@ SimulationOutcome RunSimulation(const SimulationSetup &setup, const std::atomic_
     for (QByteArray &line : bytes)
         circuit.push_back(line.data());
     circuit.push_back(nullptr);
-    {
-        std::lock_guard<std::mutex> lock(state.mutex);
-        state.errors.clear();  // remcirc complains when there is no circuit
-    }
+    circuitLoaded = true;
     if (library.circ(circuit.data()) != 0) {
         std::lock_guard<std::mutex> lock(state.mutex);
         outcome.message = failure(state.errors.join(QLatin1Char(' ')));

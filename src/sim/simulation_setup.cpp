@@ -183,7 +183,8 @@ std::optional<SimulationSetup> DefaultSimulationSetup(quint8 m, const QList<doub
         s.regulation = s.sourceResistanceOhm * windingVA / usSquared;
         s.sourceResistanceOrigin = SourceResistanceOrigin::Given;
     } else {
-        s.regulation = choices.regulationPercent ? *choices.regulationPercent / 100 : TypicalRegulation(s.transformerVA);
+        s.regulation =
+            choices.regulationPercent ? *choices.regulationPercent / 100 : TypicalRegulation(s.transformerVA);
         s.sourceResistanceOhm = s.regulation * usSquared / windingVA;
         s.sourceResistanceOrigin =
             choices.regulationPercent ? SourceResistanceOrigin::Regulation : SourceResistanceOrigin::Table;
@@ -299,7 +300,8 @@ QString SimulationNetlist(const SimulationSetup &s, int cycles, bool measurement
         l << QStringLiteral(".meas tran uout_max_V MAX v(out) ") + window;
         l << QStringLiteral(".meas tran ripple_pp_V param='uout_max_V-uout_min_V'");
         l << QStringLiteral(".meas tran uout_rms_V RMS v(out) ") + window;
-        l << QStringLiteral(".meas tran ripple_rms_V param='sqrt(max(uout_rms_V*uout_rms_V-uout_mean_V*uout_mean_V,0))'");
+        l << QStringLiteral(".meas tran ripple_rms_V "
+                            "param='sqrt(max(uout_rms_V*uout_rms_V-uout_mean_V*uout_mean_V,0))'");
         l << QStringLiteral(".meas tran diode_peak_A MAX i(vid1) ") + window;
         l << QStringLiteral(".meas tran diode_mean_A AVG i(vid1) ") + window;
         if (capacitor)

@@ -105,8 +105,10 @@ private slots:
         QVERIFY(simulated.out.startsWith(plain.out + "\r\nSimulation (ngspice"));
         const QString text = QString::fromUtf8(simulated.out.mid(plain.out.size()));
         // The module's own figures stand beside the simulated ones.
-        QVERIFY(text.contains(QRegularExpression(QStringLiteral("\r\n secondary RMS current +[0-9.]+ A +module Is = 1.57 A\r\n"))));
-        QVERIFY(text.contains(QRegularExpression(QStringLiteral("\r\n ripple peak to peak +[0-9.]+ V +module Uh = .6 V\r\n"))));
+        QVERIFY(text.contains(
+            QRegularExpression(QStringLiteral("\r\n secondary RMS current +[0-9.]+ A +module Is = 1\\.57 A\r\n"))));
+        QVERIFY(text.contains(
+            QRegularExpression(QStringLiteral("\r\n ripple peak to peak +[0-9.]+ V +module Uh = \\.6 V\r\n"))));
         QVERIFY(text.contains(QStringLiteral("(module C = 3333.333 uF)")));
         QVERIFY(!text.contains(QLatin1String("\n\n")));  // CR LF throughout
     }

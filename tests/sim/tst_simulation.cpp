@@ -312,7 +312,8 @@ private slots:
         const double period = result.setup.period();
         QVERIFY(result.cycles >= 3 && result.cycles < result.setup.maxCycles);
         QVERIFY(result.surge.time.first() <= result.setup.step());
-        QVERIFY(std::fabs(result.surge.time.last() - std::min(result.cycles, result.setup.surgeCycles) * period) < 1e-12);
+        const int surgeCycles = std::min(result.cycles, result.setup.surgeCycles);
+        QVERIFY(std::fabs(result.surge.time.last() - surgeCycles * period) < 1e-12);
         QVERIFY(std::fabs(result.last.time.first() - (result.cycles - 2) * period) < 1e-12);
         QVERIFY(std::fabs(result.last.time.last() - result.cycles * period) < 1e-12);
         QVERIFY(std::is_sorted(result.last.time.begin(), result.last.time.end()));
@@ -320,7 +321,8 @@ private slots:
         QVERIFY(result.last.size() >= 2 * result.setup.stepsPerCycle);
         // Every vector has a value at every time point.
         for (const SampleSet *set : {&result.surge, &result.last}) {
-            for (const QVector<double> *v : {&set->uout, &set->secondaryV, &set->diodeA, &set->capacitorA, &set->secondaryA})
+            for (const QVector<double> *v :
+                 {&set->uout, &set->secondaryV, &set->diodeA, &set->capacitorA, &set->secondaryA})
                 QCOMPARE(v->size(), set->time.size());
         }
         const QByteArray csv = SamplesCsv(result);
@@ -365,10 +367,11 @@ private slots:
 
     void cancelStopsALongRun()
     {
-        // A run that never settles and would take minutes.
+        // A run that never settles and would take most of a minute (not longer:
+        // ngspice reserves its vectors for the whole run at the start).
         SimulationSetup setup = setupOf(5, 12, 1, 50);
         setup.settleTolerance = 0;
-        setup.maxCycles = 100000;
+        setup.maxCycles = 2000;
         SimulationRunner runner;
         QSignalSpy cancelled(&runner, &SimulationRunner::cancelled);
         QSignalSpy finished(&runner, &SimulationRunner::finished);

@@ -22,11 +22,6 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Simulation", text);
-}
-
 // The library's entry points; the declarations of its header give their types,
 // nothing links to it.
 struct Library {
@@ -36,7 +31,6 @@ struct Library {
     decltype(&::ngSpice_Command) command = nullptr;
     decltype(&::ngSpice_Circ) circ = nullptr;
     decltype(&::ngGet_Vec_Info) vecInfo = nullptr;
-    decltype(&::ngSpice_running) running = nullptr;
 };
 
 // What the callbacks share with the thread that waits for the run.
@@ -189,9 +183,10 @@ int onBackground(NG_BOOL exited, int, void *)
 QString loadLibrary()
 {
     if (library.handle && library.name == libraryName)
-        return libraryBroken
-                   ? tr("The simulator stopped after an internal error; restart the program to simulate again.")
-                   : QString();
+        return libraryBroken ? QCoreApplication::translate("Simulation",
+                                                           "The simulator stopped after an internal error; "
+                                                           "restart the program to simulate again.")
+                             : QString();
     void *handle = dlopen(libraryName.constData(), RTLD_NOW | RTLD_LOCAL);
     if (!handle)
         return MissingSimulationLibraryMessage();
@@ -206,10 +201,10 @@ QString loadLibrary()
     loaded.command = reinterpret_cast<decltype(loaded.command)>(dlsym(handle, "ngSpice_Command"));
     loaded.circ = reinterpret_cast<decltype(loaded.circ)>(dlsym(handle, "ngSpice_Circ"));
     loaded.vecInfo = reinterpret_cast<decltype(loaded.vecInfo)>(dlsym(handle, "ngGet_Vec_Info"));
-    loaded.running = reinterpret_cast<decltype(loaded.running)>(dlsym(handle, "ngSpice_running"));
-    if (!loaded.init || !loaded.command || !loaded.circ || !loaded.vecInfo || !loaded.running) {
+    if (!loaded.init || !loaded.command || !loaded.circ || !loaded.vecInfo) {
         dlclose(handle);
-        return tr("The ngspice shared library (libngspice.so.0) lacks the functions the simulation needs.");
+        return QCoreApplication::translate(
+            "Simulation", "The ngspice shared library (libngspice.so.0) lacks the functions the simulation needs.");
     }
     // ngspice installs its own Ctrl+C handler; the program keeps its own.
     struct sigaction previous = {};
@@ -227,7 +222,7 @@ void command(const char *text)
 
 QString failure(const QString &detail)
 {
-    QString text = tr("The simulation failed.");
+    QString text = QCoreApplication::translate("Simulation", "The simulation failed.");
     if (!detail.isEmpty())
         text += QLatin1Char(' ') + detail;
     return text;
@@ -246,8 +241,9 @@ std::vector<double> vectorOf(const char *name)
 
 QString MissingSimulationLibraryMessage()
 {
-    return tr("The simulation needs the ngspice shared library (libngspice.so.0), which is not installed. "
-              "It comes with the package libngspice0.");
+    return QCoreApplication::translate("Simulation",
+                                       "The simulation needs the ngspice shared library (libngspice.so.0), which "
+                                       "is not installed. It comes with the package libngspice0.");
 }
 
 QByteArray SimulationLibraryName()

@@ -18,16 +18,17 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr double kDissipationFactor = 0.15;
 constexpr double kEsrFrequency = 120.0;
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Simulation", text);
-}
-
 // A number for the netlist: enough digits that the file and the library run the
 // same circuit, '.' as decimal point whatever the locale.
 QString num(double x)
 {
     return QString::number(x, 'g', 12);
+}
+
+QString noDesign()
+{
+    return QCoreApplication::translate(
+        "Simulation", "The simulation needs a successful calculation with Uout, Iout and fin above 0.");
 }
 
 QString diodeModelLine(const DiodeParameters &d)
@@ -152,7 +153,8 @@ std::optional<SimulationSetup> DefaultSimulationSetup(quint8 m, const QList<doub
         return std::nullopt;
     };
     if (!ModuleCanBeSimulated(m))
-        return refuse(tr("Only the rectifier modules vs01 to vs06 can be simulated."));
+        return refuse(
+            QCoreApplication::translate("Simulation", "Only the rectifier modules vs01 to vs06 can be simulated."));
 
     SimulationSetup s;
     s.module = m;
@@ -164,7 +166,7 @@ std::optional<SimulationSetup> DefaultSimulationSetup(quint8 m, const QList<doub
     s.secondaryRmsV = results.value(0);
     if (!(s.uoutV > 0) || !(s.ioutA > 0) || !(s.frequencyHz > 0) || !(s.secondaryRmsV > 0)
         || !std::isfinite(s.uoutV * s.ioutA * s.frequencyHz * s.secondaryRmsV))
-        return refuse(tr("The simulation needs a successful calculation with Uout, Iout and fin above 0."));
+        return refuse(noDesign());
 
     // T1's size as the parts list rates it: the standard size for Us · Is(rms),
     // or the need itself beyond the largest standard size.
@@ -174,7 +176,7 @@ std::optional<SimulationSetup> DefaultSimulationSetup(quint8 m, const QList<doub
             s.transformerVA = part.standard ? *part.standard : part.computed.value_or(0);
     }
     if (!(s.transformerVA > 0))
-        return refuse(tr("The simulation needs a successful calculation with Uout, Iout and fin above 0."));
+        return refuse(noDesign());
 
     const double windingVA = s.transformerVA / s.windings();
     const double usSquared = s.secondaryRmsV * s.secondaryRmsV;
@@ -200,7 +202,8 @@ std::optional<SimulationSetup> DefaultSimulationSetup(quint8 m, const QList<doub
 
     if (!(s.sourceResistanceOhm >= 0) || !(s.capacitanceUF >= 0) || !(s.esrOhm >= 0)
         || !std::isfinite(s.sourceResistanceOhm + s.capacitanceUF + s.esrOhm))
-        return refuse(tr("The source resistance, the capacitance and the ESR must not be negative."));
+        return refuse(QCoreApplication::translate(
+            "Simulation", "The source resistance, the capacitance and the ESR must not be negative."));
     return s;
 }
 

@@ -108,7 +108,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # menu icons), the fonts the schematics and reports are drawn with, and Qt's own
 # catalogues that translate its buttons and dialogs.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, fonts-dejavu-core, qt6-translations-l10n")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
+# libngspice0: the simulation of the rectifiers loads it when first used (dlopen),
+# so shlibdeps cannot see it and the program works without it.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, libngspice0")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY "voltsmith")
 set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
 set(CPACK_STRIP_FILES ON)

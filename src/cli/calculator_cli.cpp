@@ -14,6 +14,10 @@
 #include "design/parts_list.h"
 #include "design/parts_report.h"
 
+#include "sim/simulation_engine.h"
+#include "sim/simulation_setup.h"
+#include "common/whole_file.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -96,6 +100,15 @@ struct PartsOptions {
     bool printParts = false;
 };
 
+// The transient simulation after the report: whether it runs, the user's model
+// choices and the files it writes.
+struct SimulationRequest {
+    bool simulate = false;
+    SimulationChoices choices;
+    QString netlistPath;
+    QString csvPath;
+};
+
 // The two keys that follow "results" after a successful calculation, each
 // starting with ", ".
 QString jsonParts(const PartsList &list)
@@ -153,7 +166,8 @@ QByteArray textParts(const PartsList &list, const DesignChoices &choices)
 
 // `parts` is written only after a successful calculation; a failure's object
 // stays as it always was.
-QByteArray jsonReport(int m, quint8 status, const QString &message, const PartsList *parts)
+QByteArray jsonReport(int m, quint8 status, const QString &message, const PartsList *parts,
+                      const QString &simulation = QString())
 {
     QString json = QStringLiteral("{\"module\": ") + jsonString(ModuleCatalogue.Codes[m])
                    + QStringLiteral(", \"title\": ") + jsonString(ModuleCatalogue.Titles[m])
@@ -176,6 +190,7 @@ QByteArray jsonReport(int m, quint8 status, const QString &message, const PartsL
     json += QLatin1Char(']');
     if (parts)
         json += jsonParts(*parts);
+    json += simulation;
     json += QStringLiteral("}\n");
     return json.toUtf8();
 }
@@ -192,10 +207,247 @@ QByteArray messageLine(const QString &text)
     return (text + QLatin1Char('\n')).toUtf8();
 }
 
+// ---- The simulation ----
+
+QString sourceOriginName(SourceResistanceOrigin origin)
+{
+    switch (origin) {
+    case SourceResistanceOrigin::Table: return QStringLiteral("typical");
+    case SourceResistanceOrigin::Regulation: return QStringLiteral("regulation");
+    case SourceResistanceOrigin::Given: return QStringLiteral("given");
+    }
+    return {};
+}
+
+// The figures' keys and values in the JSON object's order, with the text
+// report's name and unit for each.
+struct FigureRow {
+    const char *key;
+    const char *name;
+    const char *unit;
+    double value;
+};
+
+std::vector<FigureRow> figureRows(const SimulationFigures &f)
+{
+    return {
+        {"uout_min_V", "Uout minimum", "V", f.uoutMinV},
+        {"uout_mean_V", "Uout mean", "V", f.uoutMeanV},
+        {"uout_max_V", "Uout maximum", "V", f.uoutMaxV},
+        {"ripple_pp_V", "ripple peak to peak", "V", f.ripplePpV},
+        {"ripple_rms_V", "ripple RMS", "V", f.rippleRmsV},
+        {"diode_peak_A", "diode peak current", "A", f.diodePeakA},
+        {"diode_mean_A", "diode mean current", "A", f.diodeMeanA},
+        {"cap_ripple_rms_A", "capacitor ripple current RMS", "A", f.capacitorRippleRmsA},
+        {"secondary_rms_A", "secondary RMS current", "A", f.secondaryRmsA},
+        {"transformer_VA", "transformer VA", "VA", f.transformerVA},
+        {"conduction_angle_deg", "conduction angle per cycle", "deg", f.conductionAngleDeg},
+        {"inrush_peak_A", "switch-on peak current", "A", f.inrushPeakA},
+    };
+}
+
+// Every parameter of the run, for the JSON object.
+QString jsonModel(const SimulationResult &result)
+{
+    const SimulationSetup &s = result.setup;
+    QStringList items;
+    auto add = [&items](const char *key, const QString &value) {
+        items << jsonString(QLatin1String(key)) + QStringLiteral(": ") + value;
+    };
+    auto number = [](double x) { return jsonNumberOrNull(x); };
+    add("topology", jsonString(TopologyName(s.topology)));
+    add("rectifier", jsonString(RectifierName(s.rectifier)));
+    if (s.rectifier == RectifierModel::Vacuum) {
+        add("vacuum", QStringLiteral("{\"drop_V\": %1, \"at_current_A\": %2, \"K_A_per_V1.5\": %3, "
+                                     "\"leakage_ohm\": %4}")
+                          .arg(number(s.vacuum.dropV), number(s.vacuum.atCurrentA), number(s.vacuum.k()),
+                               number(s.vacuumLeakageOhm)));
+    } else {
+        const DiodeParameters &d = s.diode;
+        add("diode", QStringLiteral("{\"IS_A\": %1, \"N\": %2, \"RS_ohm\": %3, \"CJO_F\": %4, \"M\": %5, "
+                                    "\"VJ_V\": %6, \"TT_s\": %7}")
+                         .arg(number(d.is), number(d.n), number(d.rs), number(d.cjo), number(d.m), number(d.vj),
+                              number(d.tt)));
+    }
+    if (s.topology == RectifierTopology::Bridge)
+        add("winding_insulation_ohm", number(s.windingInsulationOhm));
+    add("secondary_rms_V", number(s.secondaryRmsV));
+    add("windings", QString::number(s.windings()));
+    add("frequency_Hz", number(s.frequencyHz));
+    add("switch_on_phase_deg", number(s.switchOnPhaseDeg));
+    add("transformer_rating_VA", number(s.transformerVA));
+    add("regulation_percent", number(s.regulation * 100));
+    add("source_resistance_ohm", number(s.sourceResistanceOhm));
+    add("source_resistance_from", jsonString(sourceOriginName(s.sourceResistanceOrigin)));
+    add("capacitance_uF", number(s.capacitanceUF));
+    add("esr_ohm", number(s.esrOhm));
+    add("load", jsonString(LoadName(s.load)));
+    if (s.load == LoadModel::Resistor) {
+        add("load_ohm", number(s.loadResistanceOhm()));
+    } else {
+        add("load_A", number(s.ioutA));
+        add("load_knee_V", number(s.currentLoadKnee * s.uoutV));
+    }
+    add("conduction_threshold_A", number(s.conductionThresholdA()));
+    add("step_s", number(s.step()));
+    add("settle_tolerance", number(s.settleTolerance));
+    add("max_cycles", QString::number(s.maxCycles));
+    add("cycles", QString::number(result.cycles));
+    add("steady", result.steady ? QStringLiteral("true") : QStringLiteral("false"));
+    add("surge_cycles", QString::number(std::min(result.cycles, s.surgeCycles)));
+    return QLatin1Char('{') + items.join(QStringLiteral(", ")) + QLatin1Char('}');
+}
+
+// The key that follows the others in the JSON object, starting with ", ".
+QString jsonSimulation(const SimulationResult &result)
+{
+    QString json = QStringLiteral(", \"simulation\": {");
+    for (const FigureRow &row : figureRows(result.figures))
+        json += jsonString(QLatin1String(row.key)) + QStringLiteral(": ") + jsonNumberOrNull(row.value)
+                + QStringLiteral(", ");
+    return json + QStringLiteral("\"model\": ") + jsonModel(result) + QLatin1Char('}');
+}
+
+// A figure in the report's number format; what that format shows as nothing
+// (0, or less than a thousandth) is written 0.
+QString figure(double x)
+{
+    const QString text = FormatValue(x);
+    return text.isEmpty() || text == QLatin1String("-") ? QStringLiteral("0") : text;
+}
+
+// A model parameter in the text report: four significant digits, the user's
+// decimal separator.
+QString significant(double x)
+{
+    return QString::number(x, 'g', 4).replace(QLatin1Char('.'), DecimalSeparator());
+}
+
+// The figures after the text report, each beside the module's own figure where
+// the module has one; then the model.
+QByteArray textSimulation(const SimulationResult &result, const CalculationValues &values)
+{
+    const SimulationSetup &s = result.setup;
+    const QString crlf = QStringLiteral("\r\n");
+    const bool buffered = s.module >= 3;
+    const QList<double> &r = values.results;
+    auto module = [](const QString &symbol, double value, const QString &unit) {
+        return QStringLiteral("module %1 = %2 %3").arg(symbol, figure(value), unit);
+    };
+    // The module's figure beside each simulated one, by key.
+    QHash<QString, QString> beside;
+    beside.insert(QStringLiteral("uout_mean_V"), module(QStringLiteral("Uout"), s.uoutV, QStringLiteral("V")));
+    if (buffered) {
+        beside.insert(QStringLiteral("uout_max_V"), module(QStringLiteral("Uc"), r.value(7), QStringLiteral("V")));
+        beside.insert(QStringLiteral("ripple_pp_V"), module(QStringLiteral("Uh"), r.value(4), QStringLiteral("V")));
+    } else {
+        // Without a capacitor the module's Uh is the RMS ripple (ripple factor).
+        beside.insert(QStringLiteral("ripple_rms_V"), module(QStringLiteral("Uh"), r.value(4), QStringLiteral("V")));
+    }
+    beside.insert(QStringLiteral("diode_mean_A"), module(QStringLiteral("If"), r.value(3), QStringLiteral("A")));
+    beside.insert(QStringLiteral("secondary_rms_A"), module(QStringLiteral("Is"), r.value(1), QStringLiteral("A")));
+    beside.insert(QStringLiteral("transformer_VA"),
+                  QStringLiteral("module %1Us \u00B7 Is = %2 VA")
+                      .arg(s.windings() > 1 ? QStringLiteral("2 \u00B7 ") : QString(),
+                           figure(s.windings() * r.value(0) * r.value(1))));
+
+    QString text = crlf;
+    text += QStringLiteral("Simulation (ngspice, from switch-on; %1 after %2 cycles, figures over the last two):")
+                .arg(result.steady ? QStringLiteral("steady") : QStringLiteral("not steady"))
+                .arg(result.cycles)
+            + crlf;
+    for (const FigureRow &row : figureRows(result.figures)) {
+        QString line = QLatin1Char(' ') + QString::fromLatin1(row.name).leftJustified(29)
+                       + (figure(row.value) + QLatin1Char(' ') + QLatin1String(row.unit)).leftJustified(14);
+        const QString other = beside.value(QLatin1String(row.key));
+        if (!other.isEmpty())
+            line += QLatin1Char(' ') + other;
+        text += line.trimmed().prepend(QLatin1Char(' ')) + crlf;
+    }
+
+    text += crlf + QStringLiteral("Simulation model:") + crlf;
+    text += QStringLiteral(" secondary: %1 V RMS open circuit%2 at %3 Hz, switched on at %4\u00B0 of the sine")
+                .arg(figure(s.secondaryRmsV), s.windings() > 1 ? QStringLiteral(" per half") : QString(),
+                     figure(s.frequencyHz), figure(s.switchOnPhaseDeg))
+            + crlf;
+    const QString origin = s.sourceResistanceOrigin == SourceResistanceOrigin::Given
+                               ? QStringLiteral("given")
+                               : QStringLiteral("regulation %1 %%2").arg(significant(s.regulation * 100),
+                                     s.sourceResistanceOrigin == SourceResistanceOrigin::Table
+                                         ? QStringLiteral(" typical of %1 VA").arg(figure(s.transformerVA))
+                                         : QString());
+    text += QStringLiteral(" source resistance: %1 \u03A9%2 (%3; T1 %4 VA)")
+                .arg(significant(s.sourceResistanceOhm), s.windings() > 1 ? QStringLiteral(" per half") : QString(),
+                     origin, figure(s.transformerVA))
+            + crlf;
+    if (s.rectifier == RectifierModel::Vacuum) {
+        text += QStringLiteral(" rectifier: vacuum, I = K \u00B7 V^1.5 with K = %1 A/V^1.5 (%2 V at %3 A)")
+                    .arg(significant(s.vacuum.k()), figure(s.vacuum.dropV), figure(s.vacuum.atCurrentA))
+                + crlf;
+    } else {
+        const DiodeParameters &d = s.diode;
+        text += QStringLiteral(" rectifier: %1 diode, IS %2 A, N %3, RS %4 \u03A9, CJO %5 F, TT %6 s")
+                    .arg(s.rectifier == RectifierModel::Schottky ? QStringLiteral("Schottky")
+                                                                  : QStringLiteral("silicon"),
+                         significant(d.is), significant(d.n), significant(d.rs), significant(d.cjo),
+                         significant(d.tt))
+                + crlf;
+    }
+    if (s.capacitanceUF > 0) {
+        text += QStringLiteral(" capacitor: %1 uF%2, ESR %3 \u03A9")
+                    .arg(figure(s.capacitanceUF),
+                         buffered ? QStringLiteral(" (module C = %1 uF)").arg(figure(s.moduleCapacitanceUF))
+                                  : QString(),
+                         significant(s.esrOhm))
+                + crlf;
+    } else {
+        text += QStringLiteral(" capacitor: none") + crlf;
+    }
+    text += (s.load == LoadModel::Resistor
+                 ? QStringLiteral(" load: resistor %1 \u03A9 (Uout / Iout)").arg(figure(s.loadResistanceOhm()))
+                 : QStringLiteral(" load: constant current %1 A above %2 V")
+                       .arg(figure(s.ioutA), figure(s.currentLoadKnee * s.uoutV)))
+            + crlf;
+    text += QStringLiteral(" step: %1 of a cycle; conduction above %2 A").arg(
+                QStringLiteral("1/%1").arg(s.stepsPerCycle), significant(s.conductionThresholdA()))
+            + crlf;
+    return text.toUtf8();
+}
+
+// Runs the simulation of a successful calculation and writes its files. False,
+// with the message in `err`, when it cannot run or a file cannot be written.
+bool simulate(int m, const CalculationValues &values, const SimulationRequest &request, SimulationResult &result,
+              QByteArray &err)
+{
+    QString whyNot;
+    const std::optional<SimulationSetup> setup =
+        DefaultSimulationSetup(quint8(m), values.inputs, values.results, request.choices, &whyNot);
+    if (!setup) {
+        err += messageLine(whyNot);
+        return false;
+    }
+    const SimulationOutcome outcome = RunSimulation(*setup);
+    if (outcome.status != SimulationOutcome::Status::Finished) {
+        err += messageLine(outcome.message);
+        return false;
+    }
+    result = outcome.result;
+    bool written = true;
+    if (!request.netlistPath.isEmpty() && !WriteWholeFile(request.netlistPath, result.netlist().toUtf8())) {
+        err += usageError(QStringLiteral("cannot write ") + request.netlistPath);
+        written = false;
+    }
+    if (!request.csvPath.isEmpty() && !WriteWholeFile(request.csvPath, SamplesCsv(result))) {
+        err += usageError(QStringLiteral("cannot write ") + request.csvPath);
+        written = false;
+    }
+    return written;
+}
+
 // Calculates with the cells of module m and prints the report or the JSON object.
 // A bad value ends the run before the module calculates.
-int calculateAndPrint(int m, CalculationCells &cells, bool json, const PartsOptions &options, QByteArray &out,
-                      QByteArray &err)
+int calculateAndPrint(int m, CalculationCells &cells, bool json, const PartsOptions &options,
+                      const SimulationRequest &request, QByteArray &out, QByteArray &err)
 {
     const CalculationOutcome outcome = RunCalculation(quint8(m), cells);
     if (outcome.badValue) {
@@ -214,14 +466,31 @@ int calculateAndPrint(int m, CalculationCells &cells, bool json, const PartsOpti
         parts = BuildPartsList(quint8(m), values.inputs, values.elements, values.results, outcome.success,
                                options.choices);
     }
+    // The simulation runs before anything is printed: its object is part of the
+    // JSON object. Without it the output is the same as without --simulate.
+    SimulationResult simulation;
+    bool simulated = false;
+    bool simulationFailed = false;
+    CalculationValues values;
+    if (request.simulate && outcome.success) {
+        values = ValuesOfCalculation(quint8(m), cells);
+        simulated = simulate(m, values, request, simulation, err);
+        simulationFailed = !simulated;
+        simulated = simulated || simulation.cycles > 0;
+    }
     if (json) {
-        out += jsonReport(m, outcome.failureNumber, outcome.failureMessage, wantParts ? &parts : nullptr);
+        out += jsonReport(m, outcome.failureNumber, outcome.failureMessage, wantParts ? &parts : nullptr,
+                          simulated ? jsonSimulation(simulation) : QString());
     } else {
         out += textReport(m, cells);
         if (wantParts)
             out += textParts(parts, options.choices);
+        if (simulated)
+            out += textSimulation(simulation, values);
     }
-    return outcome.success ? ExitSuccess : ExitCalculationFailed;
+    if (!outcome.success)
+        return ExitCalculationFailed;
+    return simulationFailed ? ExitSimulationFailed : ExitSuccess;
 }
 
 // The LM317's reference voltage: a wanted output at or below it has no divider.
@@ -292,6 +561,83 @@ bool takePartsOptions(int m, QStringList &arguments, PartsOptions &options, QByt
     return true;
 }
 
+QString simulationMisplaced()
+{
+    return QStringLiteral("--simulate and its options apply to vs01 to vs06 only");
+}
+
+// Reads the simulation options among `arguments`, removing each with its value,
+// into `request`; any of them asks for the simulation. False, with the usage
+// error in `err`, on an option without a valid value or for a module other than
+// vs01–vs06; m < 0 when the module is not known yet.
+bool takeSimulationOptions(int m, QStringList &arguments, SimulationRequest &request, QByteArray &err)
+{
+    static const QStringList valued = {
+        QStringLiteral("--netlist"), QStringLiteral("--csv"), QStringLiteral("--rectifier"),
+        QStringLiteral("--regulation"), QStringLiteral("--source-resistance"), QStringLiteral("--esr"),
+        QStringLiteral("--load"), QStringLiteral("--capacitance")};
+    QStringList rest;
+    for (int i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments[i];
+        if (argument == QLatin1String("--simulate")) {
+            request.simulate = true;
+            continue;
+        }
+        if (!valued.contains(argument)) {
+            rest << argument;
+            continue;
+        }
+        request.simulate = true;
+        if (i + 1 >= arguments.size()) {
+            err += usageError(argument + QStringLiteral(" needs a value"));
+            return false;
+        }
+        const QString value = arguments[++i];
+        if (argument == QLatin1String("--netlist") || argument == QLatin1String("--csv")) {
+            (argument == QLatin1String("--netlist") ? request.netlistPath : request.csvPath) = value;
+        } else if (argument == QLatin1String("--rectifier")) {
+            request.choices.rectifier = RectifierFromName(value);
+            if (!request.choices.rectifier) {
+                err += usageError(QStringLiteral("--rectifier takes silicon, schottky or vacuum: ") + value);
+                return false;
+            }
+        } else if (argument == QLatin1String("--load")) {
+            request.choices.load = LoadFromName(value);
+            if (!request.choices.load) {
+                err += usageError(QStringLiteral("--load takes resistor or current: ") + value);
+                return false;
+            }
+        } else {
+            double number = 0;
+            const bool positive = argument == QLatin1String("--capacitance");
+            if (!ParseValue(value, number) || !std::isfinite(number) || number < 0 || (positive && number == 0)) {
+                err += usageError(argument + (positive ? QStringLiteral(" takes a number above 0: ")
+                                                       : QStringLiteral(" takes a number of 0 or more: "))
+                                  + value);
+                return false;
+            }
+            if (argument == QLatin1String("--regulation"))
+                request.choices.regulationPercent = number;
+            else if (argument == QLatin1String("--source-resistance"))
+                request.choices.sourceResistanceOhm = number;
+            else if (argument == QLatin1String("--esr"))
+                request.choices.esrOhm = number;
+            else
+                request.choices.capacitanceUF = number;
+        }
+    }
+    if (request.choices.regulationPercent && request.choices.sourceResistanceOhm) {
+        err += usageError(QStringLiteral("give --regulation or --source-resistance, not both"));
+        return false;
+    }
+    if (request.simulate && m >= 0 && !ModuleCanBeSimulated(m)) {
+        err += usageError(simulationMisplaced());
+        return false;
+    }
+    arguments = rest;
+    return true;
+}
+
 // A first argument that is not a module code is taken for a file when something of
 // that name exists or it has the shape of a path; a bare word such as "vs12" is
 // more likely a mistyped code and is reported as one.
@@ -311,7 +657,8 @@ int runOnInitialValuesFile(const QString &path, const QStringList &arguments, QB
     // applies waits for the file's module.
     QStringList rest = arguments;
     PartsOptions options;
-    if (!takePartsOptions(-1, rest, options, err))
+    SimulationRequest request;
+    if (!takePartsOptions(-1, rest, options, err) || !takeSimulationOptions(-1, rest, request, err))
         return ExitUsageError;
     bool json = false;
     for (const QString &argument : std::as_const(rest)) {
@@ -367,10 +714,14 @@ int runOnInitialValuesFile(const QString &path, const QStringList &arguments, QB
         err += usageError(targetUoutMisplaced());
         return ExitUsageError;
     }
+    if (request.simulate && !ModuleCanBeSimulated(m)) {
+        err += usageError(simulationMisplaced());
+        return ExitUsageError;
+    }
 
     CalculationCells cells = FreshCells(quint8(m));
     FillCellsFromFile(file, cells.elementParameters, cells.initialValues);
-    return calculateAndPrint(m, cells, json, options, out, err);
+    return calculateAndPrint(m, cells, json, options, request, out, err);
 }
 
 } // namespace
@@ -380,7 +731,9 @@ QByteArray CalculatorHelpText()
     return QByteArrayLiteral(
         "Usage: voltsmith-calc --list\n"
         "       voltsmith-calc CODE [SYMBOL=VALUE ...] [--json] [PARTS OPTIONS]\n"
+        "                      [SIMULATION OPTIONS]\n"
         "       voltsmith-calc FILE.cav [--json] [PARTS OPTIONS]\n"
+        "                      [SIMULATION OPTIONS]\n"
         "       voltsmith-calc --help\n"
         "       voltsmith-calc CODE --help\n"
         "\n"
@@ -413,16 +766,42 @@ QByteArray CalculatorHelpText()
         "  --target-uout VOLTS        vs10 only: the wanted Uout; R2 for the given R1\n"
         "                             and the best standard pair\n"
         "\n"
+        "Simulation options (vs01 to vs06; a transient run in ngspice from switch-on\n"
+        "until the output has settled; each option implies --simulate):\n"
+        "  --simulate                 print the simulated figures after the report,\n"
+        "                             each beside the module's own; with --json add\n"
+        "                             \"simulation\": {\"uout_min_V\", \"uout_mean_V\",\n"
+        "                             \"uout_max_V\", \"ripple_pp_V\", \"ripple_rms_V\",\n"
+        "                             \"diode_peak_A\", \"diode_mean_A\",\n"
+        "                             \"cap_ripple_rms_A\", \"secondary_rms_A\",\n"
+        "                             \"transformer_VA\", \"conduction_angle_deg\",\n"
+        "                             \"inrush_peak_A\", \"model\": {...}} after the\n"
+        "                             other keys\n"
+        "  --netlist FILE             write the netlist that ran; ngspice -b FILE\n"
+        "                             prints the same figures\n"
+        "  --csv FILE                 write the samples of the switch-on surge and of\n"
+        "                             the last two cycles\n"
+        "  --rectifier TYPE           silicon (default), schottky or vacuum\n"
+        "  --regulation PERCENT       the transformer's load regulation; default the\n"
+        "                             typical one of its size\n"
+        "  --source-resistance OHMS   the transformer's source resistance per winding\n"
+        "  --esr OHMS                 the capacitor's ESR; default from its capacitance\n"
+        "  --load TYPE                resistor Uout/Iout (default) or current Iout\n"
+        "  --capacitance MICROFARADS  instead of the module's C\n"
+        "\n"
         "Without --json the sizing report is printed as the main window saves it, with\n"
         "CR LF line ends and the decimal separator of your locale.\n"
         "\n"
         "Exit status: 0 success; 1 the calculation failed (its message also goes to\n"
         "standard error); 2 a usage error, an unknown module or symbol, a bad value, or\n"
         "a file that cannot be read or belongs to another program or no known module\n"
-        "(a file saved by another version only gives a warning on standard error).\n"
+        "(a file saved by another version only gives a warning on standard error);\n"
+        "3 the report was printed but the simulation could not run (the ngspice\n"
+        "shared library is missing) or its files could not be written.\n"
         "\n"
         "Examples: voltsmith-calc vs08 Uz=5.6 Izmin=5 Izmax=50 Uinmin=9 Uinmax=12 Ioutmax=20\n"
-        "          voltsmith-calc vs10 R1=240 R2=2000 --target-uout 12 --parts\n");
+        "          voltsmith-calc vs10 R1=240 R2=2000 --target-uout 12 --parts\n"
+        "          voltsmith-calc vs06 Uout=12 Iout=1 fin=50 --simulate --netlist b.cir\n");
 }
 
 int RunCalculator(const QStringList &arguments, QByteArray &out, QByteArray &err)
@@ -473,7 +852,8 @@ int RunCalculator(const QStringList &arguments, QByteArray &out, QByteArray &err
     std::vector<InputRow> inputs = inputRowsOf(m);
     QStringList rest = arguments.mid(1);
     PartsOptions options;
-    if (!takePartsOptions(m, rest, options, err))
+    SimulationRequest request;
+    if (!takePartsOptions(m, rest, options, err) || !takeSimulationOptions(m, rest, request, err))
         return ExitUsageError;
     bool json = false;
     for (const QString &argument : std::as_const(rest)) {
@@ -508,5 +888,5 @@ int RunCalculator(const QStringList &arguments, QByteArray &out, QByteArray &err
     CalculationCells cells = FreshCells(quint8(m));
     for (const InputRow &input : inputs)
         (input.elementParameter ? cells.elementParameters : cells.initialValues)[input.row] = input.text;
-    return calculateAndPrint(m, cells, json, options, out, err);
+    return calculateAndPrint(m, cells, json, options, request, out, err);
 }

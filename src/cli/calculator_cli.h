@@ -6,7 +6,9 @@
 #include <QByteArray>
 #include <QStringList>
 
-enum CalculatorExit { ExitSuccess = 0, ExitCalculationFailed = 1, ExitUsageError = 2 };
+// ExitSimulationFailed: the calculation succeeded and its report was printed, but
+// the simulation could not run or its files could not be written.
+enum CalculatorExit { ExitSuccess = 0, ExitCalculationFailed = 1, ExitUsageError = 2, ExitSimulationFailed = 3 };
 
 // Runs the calculator on the arguments after the program name. The modules and the
 // catalogue must be initialised. Returns the exit status.

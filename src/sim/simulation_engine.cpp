@@ -1,0 +1,382 @@
+// ngspice's shared library driven through its C interface: the circuit is sent
+// line by line, the transient runs in the library's background thread (bg_run),
+// and the data callback follows the mean output cycle by cycle so that the run is
+// halted (bg_halt) once it has settled. The waveforms are then read from the
+// library's vectors.
+#include "sim/simulation_engine.h"
+
+#include <ngspice/sharedspice.h>
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <chrono>
+#include <cmath>
+#include <condition_variable>
+#include <csignal>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include <dlfcn.h>
+
+namespace {
+
+// The library's entry points; the declarations of its header give their types,
+// nothing links to it.
+struct Library {
+    void *handle = nullptr;
+    QByteArray name;
+    decltype(&::ngSpice_Init) init = nullptr;
+    decltype(&::ngSpice_Command) command = nullptr;
+    decltype(&::ngSpice_Circ) circ = nullptr;
+    decltype(&::ngGet_Vec_Info) vecInfo = nullptr;
+};
+
+// What the callbacks share with the thread that waits for the run.
+struct RunState {
+    std::mutex mutex;
+    std::condition_variable wake;
+    bool backgroundRunning = false;
+    bool settled = false;
+    int settledCycles = 0;
+    QStringList errors;
+
+    // Followed in the background thread only, while a run is active.
+    double period = 0;
+    double tolerance = 0;
+    int timeIndex = -1;
+    int outIndex = -1;
+    bool havePrevious = false;
+    double previousTime = 0;
+    double previousOut = 0;
+    int cycle = 0;
+    double cycleIntegral = 0;
+    bool haveMean = false;
+    double previousMean = 0;
+
+    void reset(double runPeriod, double runTolerance)
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        backgroundRunning = false;
+        settled = false;
+        settledCycles = 0;
+        errors.clear();
+        period = runPeriod;
+        tolerance = runTolerance;
+        timeIndex = outIndex = -1;
+        havePrevious = false;
+        cycle = 0;
+        cycleIntegral = 0;
+        haveMean = false;
+    }
+
+    // A cycle has ended with this mean output.
+    void closeCycle(double mean)
+    {
+        if (haveMean && cycle >= 2 && std::fabs(mean - previousMean) <= tolerance * std::fabs(mean)) {
+            std::lock_guard<std::mutex> lock(mutex);
+            settled = true;
+            settledCycles = cycle + 1;
+            wake.notify_all();
+        }
+        previousMean = mean;
+        haveMean = true;
+        ++cycle;
+    }
+
+    void addPoint(double t, double v)
+    {
+        if (!havePrevious) {
+            havePrevious = true;
+            previousTime = t;
+            previousOut = v;
+            return;
+        }
+        double cycleEnd = (cycle + 1) * period;
+        while (t >= cycleEnd && !settled) {
+            const double atEnd =
+                t > previousTime ? previousOut + (v - previousOut) * (cycleEnd - previousTime) / (t - previousTime) : v;
+            cycleIntegral += 0.5 * (previousOut + atEnd) * (cycleEnd - previousTime);
+            closeCycle(cycleIntegral / period);
+            cycleIntegral = 0;
+            previousTime = cycleEnd;
+            previousOut = atEnd;
+            cycleEnd = (cycle + 1) * period;
+        }
+        cycleIntegral += 0.5 * (previousOut + v) * (t - previousTime);
+        previousTime = t;
+        previousOut = v;
+    }
+};
+
+std::mutex simulationMutex;  // one simulation at a time
+std::mutex libraryMutex;     // the library's state and its name
+Library library;
+// ngspice asked to be unloaded after a fatal error: it cannot run again.
+std::atomic_bool libraryBroken{false};
+QByteArray libraryName = QByteArrayLiteral("libngspice.so.0");
+RunState state;
+
+int onOutput(char *text, int, void *)
+{
+    // ngspice prefixes each line with the stream it would have gone to.
+    const QString line = QString::fromLocal8Bit(text);
+    if (line.startsWith(QLatin1String("stderr"))) {
+        std::lock_guard<std::mutex> lock(state.mutex);
+        if (state.errors.size() < 20)
+            state.errors << line.mid(7).trimmed();
+    }
+    return 0;
+}
+
+int onStatus(char *, int, void *)
+{
+    return 0;
+}
+
+int onExit(int, NG_BOOL, NG_BOOL, int, void *)
+{
+    libraryBroken = true;
+    std::lock_guard<std::mutex> lock(state.mutex);
+    state.backgroundRunning = false;
+    state.wake.notify_all();
+    return 0;
+}
+
+int onData(pvecvaluesall values, int, int, void *)
+{
+    if (state.timeIndex < 0) {
+        for (int i = 0; i < values->veccount; ++i) {
+            const QByteArray name = QByteArray(values->vecsa[i]->name).toLower();
+            if (values->vecsa[i]->is_scale || name == "time")
+                state.timeIndex = i;
+            else if (name == "out" || name == "v(out)")
+                state.outIndex = i;
+        }
+        if (state.timeIndex < 0 || state.outIndex < 0)
+            return 0;
+    }
+    if (!state.settled)
+        state.addPoint(values->vecsa[state.timeIndex]->creal, values->vecsa[state.outIndex]->creal);
+    return 0;
+}
+
+int onInitData(pvecinfoall, int, void *)
+{
+    state.timeIndex = state.outIndex = -1;
+    return 0;
+}
+
+int onBackground(NG_BOOL exited, int, void *)
+{
+    if (exited) {
+        std::lock_guard<std::mutex> lock(state.mutex);
+        state.backgroundRunning = false;
+        state.wake.notify_all();
+    }
+    return 0;
+}
+
+// Loads and initialises the library under its current name; an empty result
+// means it is ready. Called with libraryMutex held.
+QString loadLibrary()
+{
+    if (library.handle && library.name == libraryName)
+        return libraryBroken ? QCoreApplication::translate("Simulation",
+                                                           "The simulator stopped after an internal error; "
+                                                           "restart the program to simulate again.")
+                             : QString();
+    void *handle = dlopen(libraryName.constData(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle)
+        return MissingSimulationLibraryMessage();
+    if (handle == library.handle) {
+        library.name = libraryName;
+        return QString();
+    }
+    Library loaded;
+    loaded.handle = handle;
+    loaded.name = libraryName;
+    loaded.init = reinterpret_cast<decltype(loaded.init)>(dlsym(handle, "ngSpice_Init"));
+    loaded.command = reinterpret_cast<decltype(loaded.command)>(dlsym(handle, "ngSpice_Command"));
+    loaded.circ = reinterpret_cast<decltype(loaded.circ)>(dlsym(handle, "ngSpice_Circ"));
+    loaded.vecInfo = reinterpret_cast<decltype(loaded.vecInfo)>(dlsym(handle, "ngGet_Vec_Info"));
+    if (!loaded.init || !loaded.command || !loaded.circ || !loaded.vecInfo) {
+        dlclose(handle);
+        return QCoreApplication::translate(
+            "Simulation", "The ngspice shared library (libngspice.so.0) lacks the functions the simulation needs.");
+    }
+    // ngspice installs its own Ctrl+C handler; the program keeps its own.
+    struct sigaction previous = {};
+    sigaction(SIGINT, nullptr, &previous);
+    loaded.init(onOutput, onStatus, onExit, onData, onInitData, onBackground, nullptr);
+    sigaction(SIGINT, &previous, nullptr);
+    library = loaded;
+    return QString();
+}
+
+void command(const char *text)
+{
+    library.command(const_cast<char *>(text));
+}
+
+QString failure(const QString &detail)
+{
+    QString text = QCoreApplication::translate("Simulation", "The simulation failed.");
+    if (!detail.isEmpty())
+        text += QLatin1Char(' ') + detail;
+    return text;
+}
+
+// The vector `name` of the current plot, or empty.
+std::vector<double> vectorOf(const char *name)
+{
+    const pvector_info info = library.vecInfo(const_cast<char *>(name));
+    if (!info || !info->v_realdata || info->v_length <= 0)
+        return {};
+    return std::vector<double>(info->v_realdata, info->v_realdata + info->v_length);
+}
+
+} // namespace
+
+QString MissingSimulationLibraryMessage()
+{
+    return QCoreApplication::translate("Simulation",
+                                       "The simulation needs the ngspice shared library (libngspice.so.0), which "
+                                       "is not installed. It comes with the package libngspice0.");
+}
+
+QByteArray SimulationLibraryName()
+{
+    std::lock_guard<std::mutex> lock(libraryMutex);
+    return libraryName;
+}
+
+void SetSimulationLibraryName(const QByteArray &name)
+{
+    std::lock_guard<std::mutex> lock(libraryMutex);
+    libraryName = name;
+}
+
+bool SimulationLibraryLoaded()
+{
+    std::lock_guard<std::mutex> lock(libraryMutex);
+    return library.handle != nullptr;
+}
+
+SimulationOutcome RunSimulation(const SimulationSetup &setup, const std::atomic_bool *cancel)
+{
+    using namespace std::chrono_literals;
+    SimulationOutcome outcome;
+    auto cancelled = [cancel] { return cancel && cancel->load(); };
+
+    std::unique_lock<std::mutex> running(simulationMutex, std::defer_lock);
+    while (!running.try_lock()) {
+        if (cancelled()) {
+            outcome.status = SimulationOutcome::Status::Cancelled;
+            return outcome;
+        }
+        std::this_thread::sleep_for(5ms);
+    }
+    {
+        std::lock_guard<std::mutex> lock(libraryMutex);
+        outcome.message = loadLibrary();
+    }
+    if (!outcome.message.isEmpty())
+        return outcome;
+
+    // What a previous run left (a cancelled one keeps its plot) goes first.
+    static bool circuitLoaded = false;
+    if (circuitLoaded) {
+        command("destroy all");
+        command("remcirc");
+    }
+    const double period = setup.period();
+    state.reset(period, setup.settleTolerance);
+    const QStringList lines =
+        SimulationNetlist(setup, setup.maxCycles, false).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    std::vector<QByteArray> bytes;
+    for (const QString &line : lines)
+        bytes.push_back(line.toLatin1());
+    std::vector<char *> circuit;
+    for (QByteArray &line : bytes)
+        circuit.push_back(line.data());
+    circuit.push_back(nullptr);
+    circuitLoaded = true;
+    if (library.circ(circuit.data()) != 0) {
+        std::lock_guard<std::mutex> lock(state.mutex);
+        outcome.message = failure(state.errors.join(QLatin1Char(' ')));
+        return outcome;
+    }
+
+    {
+        std::lock_guard<std::mutex> lock(state.mutex);
+        state.backgroundRunning = true;
+    }
+    command("bg_run");
+    bool halt = false;
+    {
+        std::unique_lock<std::mutex> lock(state.mutex);
+        while (state.backgroundRunning && !state.settled && !cancelled())
+            state.wake.wait_for(lock, 5ms);
+        halt = state.backgroundRunning;
+    }
+    if (halt)
+        command("bg_halt");  // returns once the background thread has ended
+
+    if (cancelled()) {
+        outcome.status = SimulationOutcome::Status::Cancelled;
+        return outcome;
+    }
+
+    int cycles = setup.maxCycles;
+    bool steady = false;
+    QString errors;
+    {
+        std::lock_guard<std::mutex> lock(state.mutex);
+        if (state.settled) {
+            cycles = state.settledCycles;
+            steady = true;
+        }
+        errors = state.errors.join(QLatin1Char(' '));
+    }
+    const double stop = cycles * period;
+
+    const std::vector<double> time = vectorOf("time");
+    const std::vector<double> out = vectorOf("v(out)");
+    const std::vector<double> secA = vectorOf("v(sec_a)");
+    const std::vector<double> secB =
+        setup.topology == RectifierTopology::Bridge ? vectorOf("v(sec_b)") : std::vector<double>();
+    const std::vector<double> diode = vectorOf("i(vid1)");
+    const std::vector<double> capacitor = setup.capacitanceUF > 0 ? vectorOf("i(vicap)") : std::vector<double>();
+    const std::vector<double> secondary = vectorOf("i(visec)");
+    const size_t n = time.size();
+    const bool complete = n > 1 && out.size() >= n && secA.size() >= n && diode.size() >= n && secondary.size() >= n
+                          && (setup.topology != RectifierTopology::Bridge || secB.size() >= n)
+                          && (setup.capacitanceUF <= 0 || capacitor.size() >= n)
+                          && time[n - 1] >= stop * (1 - 1e-9);
+    if (!complete) {
+        outcome.message = failure(errors);
+        command("destroy all");
+        return outcome;
+    }
+
+    SampleSet all;
+    for (size_t i = 0; i < n; ++i) {
+        all.append(time[i], out[i], secA[i] - (secB.empty() ? 0 : secB[i]), diode[i],
+                   capacitor.empty() ? 0 : capacitor[i], secondary[i]);
+        if (time[i] >= stop)
+            break;
+    }
+    command("destroy all");
+
+    SimulationResult &result = outcome.result;
+    result.setup = setup;
+    result.cycles = cycles;
+    result.steady = steady;
+    result.surge = all.window(0, std::min(cycles, setup.surgeCycles) * period);
+    result.last = all.window(stop - 2 * period, stop);
+    result.figures = ComputeSimulationFigures(setup, result.surge, result.last);
+    outcome.status = SimulationOutcome::Status::Finished;
+    return outcome;
+}

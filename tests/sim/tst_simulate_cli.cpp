@@ -1,0 +1,191 @@
+// voltsmith-calc --simulate as a user runs it: the report and the JSON object
+// unchanged up to the new part, the figures and their keys, the files it
+// writes, and the options it refuses.
+#include <QtTest>
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+namespace {
+
+struct Run {
+    int exitCode = -1;
+    QByteArray out, err;
+};
+
+Run calc(const QStringList &arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral(VOLTSMITH_CALC_EXE), arguments);
+    Run run;
+    if (!process.waitForFinished(30000))
+        return run;
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
+    run.out = process.readAllStandardOutput();
+    run.err = process.readAllStandardError();
+    return run;
+}
+
+const QStringList bridge = {QStringLiteral("vs06"), QStringLiteral("Uout=12"), QStringLiteral("Iout=1"),
+                            QStringLiteral("fin=50")};
+
+} // namespace
+
+class TestSimulateCli : public QObject {
+    Q_OBJECT
+
+private slots:
+    void jsonAddsTheSimulationLast()
+    {
+        const Run plain = calc(bridge + QStringList{QStringLiteral("--json")});
+        const Run simulated = calc(bridge + QStringList{QStringLiteral("--json"), QStringLiteral("--simulate")});
+        QCOMPARE(plain.exitCode, 0);
+        QCOMPARE(simulated.exitCode, 0);
+        QVERIFY(simulated.err.isEmpty());
+        // Everything before the new key is byte for byte what it was.
+        QVERIFY(plain.out.endsWith("}\n"));
+        const QByteArray before = plain.out.chopped(2);
+        QVERIFY(simulated.out.startsWith(before + ", \"simulation\": {\"uout_min_V\": "));
+
+        const QJsonObject simulation =
+            QJsonDocument::fromJson(simulated.out).object().value(QStringLiteral("simulation")).toObject();
+        const QStringList keys = {"uout_min_V", "uout_mean_V", "uout_max_V", "ripple_pp_V",
+                                  "ripple_rms_V", "diode_peak_A", "diode_mean_A", "cap_ripple_rms_A",
+                                  "secondary_rms_A", "transformer_VA", "conduction_angle_deg", "inrush_peak_A",
+                                  "model"};
+        QStringList sorted = keys;
+        sorted.sort();
+        QCOMPARE(simulation.keys(), sorted);  // exactly these
+        QRegularExpression order(keys.mid(0, 12).join(QStringLiteral("\": [-0-9.e]+, \"")));
+        QVERIFY(order.match(QString::fromUtf8(simulated.out)).hasMatch());
+
+        const double min = simulation.value(QStringLiteral("uout_min_V")).toDouble();
+        const double max = simulation.value(QStringLiteral("uout_max_V")).toDouble();
+        QVERIFY(min > 5 && min < max && max < 11.04 * 1.4142135623730951);
+        QCOMPARE(simulation.value(QStringLiteral("ripple_pp_V")).toDouble(), max - min);
+        const QJsonObject model = simulation.value(QStringLiteral("model")).toObject();
+        QCOMPARE(model.value(QStringLiteral("topology")).toString(), QStringLiteral("bridge"));
+        QCOMPARE(model.value(QStringLiteral("rectifier")).toString(), QStringLiteral("silicon"));
+        QCOMPARE(model.value(QStringLiteral("transformer_rating_VA")).toDouble(), 20.0);
+        QCOMPARE(model.value(QStringLiteral("load_ohm")).toDouble(), 12.0);
+        QVERIFY(model.value(QStringLiteral("diode")).toObject().contains(QStringLiteral("IS_A")));
+        QVERIFY(model.value(QStringLiteral("steady")).toBool());
+    }
+
+    void optionsReachTheModel()
+    {
+        const Run run = calc(bridge + QStringList{"--json", "--rectifier", "vacuum", "--source-resistance", "0,5",
+                                                  "--esr", "0.05", "--load", "current", "--capacitance", "4700"});
+        QCOMPARE(run.exitCode, 0);
+        const QJsonObject model = QJsonDocument::fromJson(run.out)
+                                      .object()
+                                      .value(QStringLiteral("simulation"))
+                                      .toObject()
+                                      .value(QStringLiteral("model"))
+                                      .toObject();
+        QCOMPARE(model.value(QStringLiteral("rectifier")).toString(), QStringLiteral("vacuum"));
+        QVERIFY(model.value(QStringLiteral("vacuum")).toObject().contains(QStringLiteral("K_A_per_V1.5")));
+        QCOMPARE(model.value(QStringLiteral("source_resistance_ohm")).toDouble(), 0.5);
+        QCOMPARE(model.value(QStringLiteral("source_resistance_from")).toString(), QStringLiteral("given"));
+        QCOMPARE(model.value(QStringLiteral("esr_ohm")).toDouble(), 0.05);
+        QCOMPARE(model.value(QStringLiteral("load")).toString(), QStringLiteral("current"));
+        QCOMPARE(model.value(QStringLiteral("load_A")).toDouble(), 1.0);
+        QCOMPARE(model.value(QStringLiteral("capacitance_uF")).toDouble(), 4700.0);
+    }
+
+    void textFollowsTheReport()
+    {
+        const Run plain = calc(bridge);
+        const Run simulated = calc(bridge + QStringList{QStringLiteral("--simulate")});
+        QCOMPARE(simulated.exitCode, 0);
+        QVERIFY(simulated.out.startsWith(plain.out + "\r\nSimulation (ngspice"));
+        const QString text = QString::fromUtf8(simulated.out.mid(plain.out.size()));
+        // The module's own figures stand beside the simulated ones.
+        QVERIFY(text.contains(
+            QRegularExpression(QStringLiteral("\r\n secondary RMS current +[0-9.]+ A +module Is = 1\\.57 A\r\n"))));
+        QVERIFY(text.contains(
+            QRegularExpression(QStringLiteral("\r\n ripple peak to peak +[0-9.]+ V +module Uh = \\.6 V\r\n"))));
+        QVERIFY(text.contains(QStringLiteral("(module C = 3333.333 uF)")));
+        QVERIFY(!text.contains(QLatin1String("\n\n")));  // CR LF throughout
+    }
+
+    void writesNetlistAndSamples()
+    {
+        QTemporaryDir dir;
+        const QString netlist = dir.filePath(QStringLiteral("bridge.cir"));
+        const QString csv = dir.filePath(QStringLiteral("bridge.csv"));
+        const Run run = calc(bridge + QStringList{"--json", "--netlist", netlist, "--csv", csv});
+        QCOMPARE(run.exitCode, 0);
+        QFile samples(csv);
+        QVERIFY(samples.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = samples.readAll().split('\n');
+        QVERIFY(lines.first().startsWith("section,time_s,"));
+        QVERIFY(lines.size() > 4000);
+        QVERIFY(lines[1].startsWith("surge,"));
+        QVERIFY(lines[lines.size() - 2].startsWith("steady,"));
+
+        const QString ngspice = QStandardPaths::findExecutable(QStringLiteral("ngspice"));
+        if (ngspice.isEmpty())
+            QSKIP("the ngspice program is not installed");
+        QProcess process;
+        process.setWorkingDirectory(dir.path());
+        process.start(ngspice, {QStringLiteral("-b"), netlist});
+        QVERIFY(process.waitForFinished(30000));
+        const QRegularExpressionMatch mean = QRegularExpression(QStringLiteral("\nuout_mean_v\\s*=\\s*(\\S+)"))
+                                                 .match(QString::fromLocal8Bit(process.readAllStandardOutput()));
+        QVERIFY(mean.hasMatch());
+        const double simulated = QJsonDocument::fromJson(run.out)
+                                     .object()
+                                     .value(QStringLiteral("simulation"))
+                                     .toObject()
+                                     .value(QStringLiteral("uout_mean_V"))
+                                     .toDouble();
+        QVERIFY(std::fabs(mean.captured(1).toDouble() - simulated) < 1e-4 * simulated);
+    }
+
+    void aFileThatCannotBeWrittenKeepsTheReport()
+    {
+        const Run plain = calc(bridge);
+        const Run run = calc(bridge + QStringList{"--netlist", "/nonexistent-folder/bridge.cir"});
+        QCOMPARE(run.exitCode, 3);
+        QVERIFY(run.out.startsWith(plain.out));
+        QVERIFY(run.err.contains("/nonexistent-folder/bridge.cir"));
+    }
+
+    void refusesBadOptions_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("message");
+        QTest::newRow("not a rectifier") << QStringList{"vs08", "Uz=5.6", "--simulate"}
+                                         << QByteArray("apply to vs01 to vs06 only");
+        QTest::newRow("an option implies it") << QStringList{"vs11", "Iout=350", "--esr", "0.1"}
+                                              << QByteArray("apply to vs01 to vs06 only");
+        QTest::newRow("unknown rectifier") << (bridge + QStringList{"--rectifier", "germanium"})
+                                           << QByteArray("--rectifier takes silicon, schottky or vacuum: germanium");
+        QTest::newRow("unknown load") << (bridge + QStringList{"--load", "lamp"})
+                                      << QByteArray("--load takes resistor or current: lamp");
+        QTest::newRow("both source options") << (bridge + QStringList{"--regulation", "10", "--source-resistance", "1"})
+                                             << QByteArray("not both");
+        QTest::newRow("negative ESR") << (bridge + QStringList{"--esr", "-0.1"})
+                                      << QByteArray("--esr takes a number of 0 or more: -0.1");
+        QTest::newRow("no capacitance") << (bridge + QStringList{"--capacitance", "0"})
+                                        << QByteArray("--capacitance takes a number above 0: 0");
+        QTest::newRow("no value") << (bridge + QStringList{"--netlist"}) << QByteArray("--netlist needs a value");
+    }
+    void refusesBadOptions()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, message);
+        const Run run = calc(arguments);
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY(run.out.isEmpty());
+        QVERIFY2(run.err.contains(message), run.err.constData());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSimulateCli)
+#include "tst_simulate_cli.moc"

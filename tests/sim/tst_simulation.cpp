@@ -1,0 +1,397 @@
+// The rectifier simulation: its figures against ngspice's own batch run of the
+// written netlist, the physics any sound model must show, the library loaded only
+// when first needed and its absence reported, and a run that can be cancelled.
+#include "common/module_catalogue.h"
+#include "common/number_text.h"
+#include "sim/simulation_engine.h"
+#include "sim/simulation_runner.h"
+#include "sim/simulation_setup.h"
+
+#include <QtTest>
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <cmath>
+
+#include <dlfcn.h>
+
+namespace {
+
+constexpr double kSqrt2 = 1.4142135623730951;
+constexpr double kThermalVoltage = 0.025865;  // kT/q at 27 °C, ngspice's default temperature
+
+// The setup of module m (dispatch number) for Uout, Iout, fin as the module
+// calculates it, with the user's choices.
+SimulationSetup setupOf(quint8 m, double uout, double iout, double fin, const SimulationChoices &choices = {})
+{
+    const QList<double> inputs = {uout, iout, fin};
+    for (int i = 0; i < inputs.size(); ++i)
+        SetModuleInitialValue(m, quint8(i), inputs[i]);
+    if (!CalculateModule(m))
+        qFatal("module %d did not calculate", m);
+    QList<double> results;
+    for (int r = 0; r < 8; ++r)
+        results << GetModuleCalculatedValue(m, quint8(r));
+    QString whyNot;
+    const auto setup = DefaultSimulationSetup(m, inputs, results, choices, &whyNot);
+    if (!setup)
+        qFatal("no setup: %s", qPrintable(whyNot));
+    return *setup;
+}
+
+SimulationResult simulate(const SimulationSetup &setup)
+{
+    const SimulationOutcome outcome = RunSimulation(setup);
+    if (outcome.status != SimulationOutcome::Status::Finished)
+        qFatal("simulation did not finish: %s", qPrintable(outcome.message));
+    return outcome.result;
+}
+
+// Diodes with almost no forward drop (under 0.1 V at 10 A): a small emission
+// coefficient, little series resistance, no charge storage.
+DiodeParameters nearIdealDiode()
+{
+    DiodeParameters d;
+    d.is = 1e-6;
+    d.n = 0.2;
+    d.rs = 0.001;
+    d.cjo = 0;
+    d.tt = 0;
+    return d;
+}
+
+// The forward drop of a junction diode at current i.
+double forwardDrop(const DiodeParameters &d, double i)
+{
+    return d.n * kThermalVoltage * std::log(i / d.is + 1) + i * d.rs;
+}
+
+} // namespace
+
+class TestSimulation : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        SetDecimalSeparator(QLatin1Char('.'));
+        InitializeModules();
+        LoadModuleCatalogue();
+        // Nothing in this program links to ngspice: it is loaded by the first run.
+        QVERIFY(!SimulationLibraryLoaded());
+        QVERIFY(dlopen("libngspice.so.0", RTLD_NOW | RTLD_NOLOAD) == nullptr);
+    }
+    void cleanupTestCase() { FinalizeModules(); }
+
+    void defaultModelFollowsTheDesign()
+    {
+        // vs06, 12 V 1 A: T1 needs 11.04 V · 1.8 A = 19.9 VA, so 20 VA; its typical
+        // regulation lies between 20 % (10 VA) and 13 % (30 VA) on the log scale.
+        const SimulationSetup bridge = setupOf(5, 12, 1, 50);
+        QCOMPARE(bridge.topology, RectifierTopology::Bridge);
+        QCOMPARE(bridge.transformerVA, 20.0);
+        const double r = 0.20 + (0.13 - 0.20) * std::log(2.0) / std::log(3.0);
+        QVERIFY(std::fabs(bridge.regulation - r) < 1e-12);
+        QVERIFY(std::fabs(bridge.sourceResistanceOhm - r * 11.04 * 11.04 / 20) < 1e-12);
+        QVERIFY(std::fabs(bridge.capacitanceUF - 3333.3333333333335) < 1e-9);
+        QVERIFY(std::fabs(bridge.loadResistanceOhm() - 12) < 1e-12);
+
+        // A centre tap: each half is a winding of half the transformer's VA.
+        const SimulationSetup centreTap = setupOf(4, 12, 1, 50);
+        QCOMPARE(centreTap.windings(), 2);
+        QVERIFY(std::fabs(centreTap.sourceResistanceOhm
+                          - centreTap.regulation * 11.04 * 11.04 / (centreTap.transformerVA / 2))
+                < 1e-12);
+
+        // The user's regulation, or Rs itself; a given capacitance brings its ESR.
+        SimulationChoices choices;
+        choices.regulationPercent = 10;
+        choices.capacitanceUF = 4700;
+        const SimulationSetup chosen = setupOf(5, 12, 1, 50, choices);
+        QVERIFY(std::fabs(chosen.sourceResistanceOhm - 0.1 * 11.04 * 11.04 / 20) < 1e-12);
+        QCOMPARE(chosen.capacitanceUF, 4700.0);
+        QVERIFY(std::fabs(chosen.esrOhm - TypicalEsr(4700)) < 1e-15);
+        choices = {};
+        choices.sourceResistanceOhm = 0.5;
+        QCOMPARE(setupOf(5, 12, 1, 50, choices).sourceResistanceOhm, 0.5);
+
+        // No setup for other modules or a design without output.
+        QString whyNot;
+        QVERIFY(!DefaultSimulationSetup(7, {5, 10, 50}, {1, 2, 3}, {}, &whyNot));
+        QVERIFY(!whyNot.isEmpty());
+        QVERIFY(!DefaultSimulationSetup(5, {12, 0, 50}, {11.04, 0, 31, 0, 0.6, 100, 0, 15.6}));
+    }
+
+    void childLangmuirThroughTheDataSheetPoint()
+    {
+        VacuumRectifierParameters tube;
+        tube.dropV = 17;
+        tube.atCurrentA = 0.25;
+        QVERIFY(std::fabs(tube.k() * std::pow(17.0, 1.5) - 0.25) < 1e-15);
+        QVERIFY(std::fabs(tube.k() * std::pow(4 * 17.0, 1.5) - 8 * 0.25) < 1e-12);  // I ∝ V^1.5
+    }
+
+    // The figures of the shared library equal those ngspice's batch mode prints
+    // for the netlist the run wrote.
+    void libraryMatchesBatchRun_data()
+    {
+        QTest::addColumn<int>("module");
+        QTest::addColumn<double>("uout");
+        QTest::addColumn<double>("iout");
+        QTest::addColumn<double>("fin");
+        QTest::addColumn<QString>("rectifier");
+        QTest::addColumn<QString>("load");
+
+        QTest::newRow("vs01 half wave, no capacitor") << 0 << 12.0 << 1.0 << 50.0 << "silicon" << "resistor";
+        QTest::newRow("vs04 half wave, vacuum") << 3 << 300.0 << 0.05 << 50.0 << "vacuum" << "resistor";
+        QTest::newRow("vs05 centre tap") << 4 << 12.0 << 1.0 << 50.0 << "silicon" << "resistor";
+        QTest::newRow("vs06 bridge, 60 Hz") << 5 << 12.0 << 1.0 << 60.0 << "silicon" << "resistor";
+        QTest::newRow("vs06 bridge, Schottky, current") << 5 << 5.0 << 2.0 << 50.0 << "schottky" << "current";
+    }
+    void libraryMatchesBatchRun()
+    {
+        QFETCH(int, module);
+        QFETCH(double, uout);
+        QFETCH(double, iout);
+        QFETCH(double, fin);
+        QFETCH(QString, rectifier);
+        QFETCH(QString, load);
+        const QString ngspice = QStandardPaths::findExecutable(QStringLiteral("ngspice"));
+        if (ngspice.isEmpty())
+            QSKIP("the ngspice program is not installed");
+
+        SimulationChoices choices;
+        choices.rectifier = RectifierFromName(rectifier);
+        choices.load = LoadFromName(load);
+        const SimulationResult result = simulate(setupOf(quint8(module), uout, iout, fin, choices));
+        QVERIFY(result.steady);
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("circuit.cir"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(result.netlist().toUtf8());
+        file.close();
+        QProcess process;
+        process.setWorkingDirectory(dir.path());
+        process.start(ngspice, {QStringLiteral("-b"), path});
+        QVERIFY(process.waitForFinished(30000));
+        const QString printed = QString::fromLocal8Bit(process.readAllStandardOutput());
+        QHash<QString, double> measured;
+        static const QRegularExpression line(QStringLiteral("^(\\w+)\\s*=\\s*([-+0-9.eE]+)"),
+                                             QRegularExpression::MultilineOption);
+        for (auto match = line.globalMatch(printed); match.hasNext();) {
+            const auto m = match.next();
+            measured.insert(m.captured(1), m.captured(2).toDouble());
+        }
+
+        const SimulationFigures &f = result.figures;
+        const QList<QPair<const char *, double>> figures = {
+            {"uout_min_v", f.uoutMinV},         {"uout_mean_v", f.uoutMeanV},
+            {"uout_max_v", f.uoutMaxV},         {"ripple_pp_v", f.ripplePpV},
+            {"ripple_rms_v", f.rippleRmsV},     {"diode_peak_a", f.diodePeakA},
+            {"diode_mean_a", f.diodeMeanA},     {"cap_ripple_rms_a", f.capacitorRippleRmsA},
+            {"secondary_rms_a", f.secondaryRmsA}, {"transformer_va", f.transformerVA},
+            {"conduction_angle_deg", f.conductionAngleDeg}, {"inrush_peak_a", f.inrushPeakA}};
+        for (const auto &[key, value] : figures) {
+            const QString name = QLatin1String(key);
+            if (name == QLatin1String("cap_ripple_rms_a") && result.setup.capacitanceUF == 0) {
+                QCOMPARE(value, 0.0);
+                continue;
+            }
+            QVERIFY2(measured.contains(name), qPrintable(name + QStringLiteral(" not printed:\n") + printed));
+            // The batch run prints seven digits; its averages differ from the
+            // library's trapezoids at the ends of the window.
+            const double expected = measured.value(name);
+            QVERIFY2(std::fabs(value - expected) <= 0.005 * std::fabs(expected) + 1e-5,
+                     qPrintable(QStringLiteral("%1: library %2, batch %3").arg(name).arg(value).arg(expected)));
+        }
+    }
+
+    // With a very large C and near-ideal diodes the output rides on the crest of
+    // the secondary less the drops of the diodes in the path, and the ripple is
+    // the charge the load draws between two charging peaks.
+    void idealLimit_data()
+    {
+        QTest::addColumn<int>("module");
+        QTest::addColumn<int>("diodesInPath");
+        QTest::addColumn<double>("ripplePerCycle");  // charging peaks per mains cycle
+
+        QTest::newRow("half wave") << 3 << 1 << 1.0;
+        QTest::newRow("centre tap") << 4 << 1 << 2.0;
+        QTest::newRow("bridge") << 5 << 2 << 2.0;
+    }
+    void idealLimit()
+    {
+        QFETCH(int, module);
+        QFETCH(int, diodesInPath);
+        QFETCH(double, ripplePerCycle);
+        SimulationChoices choices;
+        choices.load = LoadModel::ConstantCurrent;
+        choices.sourceResistanceOhm = 0.002;
+        choices.esrOhm = 0.001;
+        choices.capacitanceUF = 100000;
+        SimulationSetup setup = setupOf(quint8(module), 12, 1, 50, choices);
+        setup.diode = nearIdealDiode();
+        // A capacitor this large still charges by a fraction of Iout when its
+        // mean changes 0.1 % per cycle; run it on to the real steady state.
+        setup.settleTolerance = 1e-5;
+        const SimulationResult result = simulate(setup);
+        const SimulationFigures &f = result.figures;
+
+        const double crest = setup.secondaryRmsV * kSqrt2;
+        const double drops = diodesInPath * forwardDrop(setup.diode, f.diodePeakA);
+        QVERIFY(drops < 0.02 * crest);
+        QVERIFY2(std::fabs(f.uoutMaxV - (crest - drops)) < 0.005 * crest,
+                 qPrintable(QStringLiteral("max %1, crest less drops %2").arg(f.uoutMaxV).arg(crest - drops)));
+        const double ripple = setup.ioutA / (ripplePerCycle * setup.frequencyHz * setup.capacitanceUF * 1e-6);
+        QVERIFY2(std::fabs(f.ripplePpV - ripple) < 0.05 * ripple,
+                 qPrintable(QStringLiteral("ripple %1, Iout/(fh C) %2").arg(f.ripplePpV).arg(ripple)));
+        // The load's charge comes through the diodes: D1 carries Iout / (paths).
+        QVERIFY(std::fabs(f.diodeMeanA - setup.ioutA / ripplePerCycle) < 0.01 * setup.ioutA);
+    }
+
+    void halfWaveRippleIsAboutTwiceFullWave()
+    {
+        // The same secondary, diodes, capacitor and load, rectified once or twice
+        // per cycle; a stiff source, so that the diodes conduct briefly and the
+        // capacitor discharges for nearly the whole time between peaks.
+        SimulationChoices choices;
+        choices.load = LoadModel::ConstantCurrent;
+        choices.sourceResistanceOhm = 0.05;
+        SimulationSetup full = setupOf(4, 12, 1, 50, choices);
+        SimulationSetup half = full;
+        half.module = 3;
+        half.topology = RectifierTopology::HalfWave;
+        const double ratio = simulate(half).figures.ripplePpV / simulate(full).figures.ripplePpV;
+        QVERIFY2(ratio > 1.8 && ratio < 2.2, qPrintable(QString::number(ratio)));
+    }
+
+    void capacitorInputDrawsPeakCurrents()
+    {
+        const SimulationSetup setup = setupOf(5, 12, 1, 50);
+        const SimulationFigures f = simulate(setup).figures;
+        // The winding carries the load current in short peaks: more RMS than DC,
+        // and the diodes conduct well under half of each cycle.
+        QVERIFY2(f.secondaryRmsA > 1.2 * setup.ioutA, qPrintable(QString::number(f.secondaryRmsA)));
+        QVERIFY(f.diodePeakA > 2.5 * setup.ioutA);
+        QVERIFY(f.conductionAngleDeg > 20 && f.conductionAngleDeg < 150);
+        QVERIFY(std::fabs(f.transformerVA - setup.secondaryRmsV * f.secondaryRmsA) < 1e-9);
+        // In steady state the capacitor passes no DC: D1 and D2 carry the mean
+        // output current between them.
+        QVERIFY(std::fabs(2 * f.diodeMeanA - f.uoutMeanV / setup.loadResistanceOhm()) < 0.01);
+        // An empty capacitor at the crest: the switch-on peak exceeds every later one.
+        QVERIFY(f.inrushPeakA > 2 * f.diodePeakA);
+    }
+
+    void largerSourceResistanceLowersOutputAndPeaks()
+    {
+        SimulationFigures previous;
+        bool first = true;
+        for (double rs : {0.1, 0.5, 2.0}) {
+            SimulationChoices choices;
+            choices.sourceResistanceOhm = rs;
+            const SimulationFigures f = simulate(setupOf(5, 12, 1, 50, choices)).figures;
+            if (!first) {
+                QVERIFY2(f.uoutMeanV < previous.uoutMeanV, qPrintable(QString::number(rs)));
+                QVERIFY2(f.diodePeakA < previous.diodePeakA, qPrintable(QString::number(rs)));
+                QVERIFY2(f.inrushPeakA < previous.inrushPeakA, qPrintable(QString::number(rs)));
+                QVERIFY2(f.conductionAngleDeg > previous.conductionAngleDeg, qPrintable(QString::number(rs)));
+            }
+            previous = f;
+            first = false;
+        }
+    }
+
+    void keepsSurgeAndLastTwoCycles()
+    {
+        const SimulationResult result = simulate(setupOf(4, 12, 1, 50));
+        const double period = result.setup.period();
+        QVERIFY(result.cycles >= 3 && result.cycles < result.setup.maxCycles);
+        QVERIFY(result.surge.time.first() <= result.setup.step());
+        const int surgeCycles = std::min(result.cycles, result.setup.surgeCycles);
+        QVERIFY(std::fabs(result.surge.time.last() - surgeCycles * period) < 1e-12);
+        QVERIFY(std::fabs(result.last.time.first() - (result.cycles - 2) * period) < 1e-12);
+        QVERIFY(std::fabs(result.last.time.last() - result.cycles * period) < 1e-12);
+        QVERIFY(std::is_sorted(result.last.time.begin(), result.last.time.end()));
+        // At least the fixed step's resolution.
+        QVERIFY(result.last.size() >= 2 * result.setup.stepsPerCycle);
+        // Every vector has a value at every time point.
+        for (const SampleSet *set : {&result.surge, &result.last}) {
+            for (const QVector<double> *v :
+                 {&set->uout, &set->secondaryV, &set->diodeA, &set->capacitorA, &set->secondaryA})
+                QCOMPARE(v->size(), set->time.size());
+        }
+        const QByteArray csv = SamplesCsv(result);
+        QVERIFY(csv.startsWith("section,time_s,uout_V,secondary_V,diode_A,capacitor_A,secondary_A\r\n"));
+        QCOMPARE(csv.count('\n'), 1 + result.surge.size() + result.last.size());
+    }
+
+    void missingLibraryGivesItsMessage()
+    {
+        const SimulationSetup setup = setupOf(5, 12, 1, 50);
+        const QByteArray name = SimulationLibraryName();
+        SetSimulationLibraryName("libngspice-not-installed.so.0");
+        const SimulationOutcome outcome = RunSimulation(setup);
+        QCOMPARE(outcome.status, SimulationOutcome::Status::Failed);
+        QCOMPARE(outcome.message, MissingSimulationLibraryMessage());
+        QVERIFY(outcome.message.contains(QLatin1String("libngspice.so.0")));
+
+        SimulationRunner runner;
+        QSignalSpy failed(&runner, &SimulationRunner::failed);
+        QVERIFY(runner.start(setup));
+        QVERIFY(failed.wait(5000));
+        QCOMPARE(failed.first().first().toString(), MissingSimulationLibraryMessage());
+
+        // With the library back, simulations run as before.
+        SetSimulationLibraryName(name);
+        QCOMPARE(RunSimulation(setup).status, SimulationOutcome::Status::Finished);
+    }
+
+    void runnerDeliversTheBlockingResult()
+    {
+        const SimulationSetup setup = setupOf(5, 12, 1, 50);
+        SimulationRunner runner;
+        QSignalSpy finished(&runner, &SimulationRunner::finished);
+        QVERIFY(runner.start(setup));
+        QVERIFY(runner.isRunning());
+        QVERIFY(!runner.start(setup));  // one at a time
+        QVERIFY(finished.wait(10000));
+        QVERIFY(!runner.isRunning());
+        const auto result = finished.first().first().value<SimulationResult>();
+        QCOMPARE(result.figures.uoutMeanV, simulate(setup).figures.uoutMeanV);
+    }
+
+    void cancelStopsALongRun()
+    {
+        // A run that never settles and would take most of a minute (not longer:
+        // ngspice reserves its vectors for the whole run at the start).
+        SimulationSetup setup = setupOf(5, 12, 1, 50);
+        setup.settleTolerance = 0;
+        setup.maxCycles = 2000;
+        SimulationRunner runner;
+        QSignalSpy cancelled(&runner, &SimulationRunner::cancelled);
+        QSignalSpy finished(&runner, &SimulationRunner::finished);
+        QVERIFY(runner.start(setup));
+        QTest::qWait(200);
+        QVERIFY(runner.isRunning());
+        QElapsedTimer timer;
+        timer.start();
+        runner.cancel();
+        QVERIFY(cancelled.wait(5000));
+        QVERIFY2(timer.elapsed() < 1500, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY(finished.isEmpty());
+        QVERIFY(!runner.isRunning());
+
+        // The halted run leaves nothing behind for the next one.
+        const SimulationResult next = simulate(setupOf(5, 12, 1, 50));
+        QVERIFY(next.steady);
+        QVERIFY(next.cycles < 50);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSimulation)
+#include "tst_simulation.moc"

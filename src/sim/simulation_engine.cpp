@@ -356,6 +356,13 @@ SimulationOutcome RunSimulation(const SimulationSetup &setup, const std::atomic_
                           && (setup.capacitanceUF <= 0 || capacitor.size() >= n)
                           && time[n - 1] >= stop * (1 - 1e-9);
     if (!complete) {
+        // ngspice may hand its messages over from a thread of its own, a little
+        // later: wait for the reason a while.
+        for (int i = 0; i < 60 && errors.isEmpty(); ++i) {
+            std::this_thread::sleep_for(5ms);
+            std::lock_guard<std::mutex> lock(state.mutex);
+            errors = state.errors.join(QLatin1Char(' '));
+        }
         outcome.message = failure(errors);
         command("destroy all");
         return outcome;

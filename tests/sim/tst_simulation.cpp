@@ -351,6 +351,18 @@ private slots:
         QCOMPARE(RunSimulation(setup).status, SimulationOutcome::Status::Finished);
     }
 
+    void aCircuitNgspiceRejectsFailsWithItsReason()
+    {
+        SimulationSetup broken = setupOf(5, 12, 1, 50);
+        broken.frequencyHz = std::nan("");  // no number ngspice can read
+        const SimulationOutcome outcome = RunSimulation(broken);
+        QCOMPARE(outcome.status, SimulationOutcome::Status::Failed);
+        QVERIFY2(outcome.message.startsWith(QLatin1String("The simulation failed. ")), qPrintable(outcome.message));
+        QVERIFY(outcome.message.size() > 30);
+        // The next circuit runs as if nothing had happened.
+        QCOMPARE(RunSimulation(setupOf(5, 12, 1, 50)).status, SimulationOutcome::Status::Finished);
+    }
+
     void runnerDeliversTheBlockingResult()
     {
         const SimulationSetup setup = setupOf(5, 12, 1, 50);

@@ -16,6 +16,7 @@
 #include "design/design_choices.h"
 #include "design/parts_list.h"
 #include "design/parts_report.h"
+#include "sim/simulation_setup.h"
 #include "common/launcher.h"
 #include "online/version_check.h"
 #include "forms/dialog_seam.h"
@@ -23,6 +24,7 @@
 #include "forms/frmpref.h"
 #include "forms/parts_view.h"
 #include "forms/report_printer.h"
+#include "forms/simulation_view.h"
 #include "forms/value_grid.h"
 
 #include <QApplication>
@@ -233,6 +235,12 @@ void MainWindow::connectHandlers()
     connect(elementGrid(), &ValueGrid::resized, this, &MainWindow::CheckBox3Change);
     connect(ui->Button1, &QPushButton::clicked, this, &MainWindow::MenuItem41Click);
     connect(ui->MenuItem41, &QAction::triggered, this, &MainWindow::MenuItem41Click);
+    // The simulation of a rectifier design, after Calculate in the same menu.
+    m_simulateAction = new QAction(QCoreApplication::translate("TForm1", "Si&mulate..."), this);
+    m_simulateAction->setObjectName(QStringLiteral("SimulateAction"));
+    m_simulateAction->setShortcut(QKeySequence(Qt::Key_F5));
+    ui->MenuItem39->addAction(m_simulateAction);
+    connect(m_simulateAction, &QAction::triggered, this, &MainWindow::simulate);
     connect(ui->Button3, &QPushButton::clicked, this, &MainWindow::MenuItem40Click);
     connect(ui->MenuItem40, &QAction::triggered, this, &MainWindow::MenuItem40Click);
     connect(ui->MenuItem9, &QAction::triggered, this, &MainWindow::MenuItem9Click);
@@ -462,6 +470,33 @@ void MainWindow::SelectModule()
         m_markerPanel->clear();
     if (m_rowsFitted)
         shareRowsAfterModuleChange();
+    m_simulateAction->setEnabled(ModuleCanBeSimulated(m_activeModule));
+}
+
+void MainWindow::simulate()
+{
+    // The design is calculated first, as F3 would: what is simulated is what the
+    // grids show. A failed calculation has said why; nothing is simulated.
+    if (!ModuleCanBeSimulated(m_activeModule))
+        return;
+    MenuItem41Click();
+    if (!m_lastCalculation.valid || !m_lastCalculation.succeeded)
+        return;
+    SimulationRequest request;
+    request.module = m_activeModule;
+    request.title = ModuleCatalogue.Titles[m_activeModule];
+    request.inputs = m_lastCalculation.values.inputs;
+    request.results = m_lastCalculation.values.results;
+    for (const PartLine &part : lastPartsList().parts) {
+        if (part.ref == QLatin1String("C") && part.standard)
+            request.standardCapacitanceUF = part.standard;
+    }
+    if (!m_simulationView)
+        m_simulationView = new SimulationView(m_dialogs.get(), this);
+    m_simulationView->show();
+    m_simulationView->raise();
+    m_simulationView->activateWindow();
+    m_simulationView->simulate(request);
 }
 
 void MainWindow::shareRowsAfterModuleChange()
@@ -476,9 +511,10 @@ void MainWindow::shareRowsAfterModuleChange()
     QList<int> sizes = split->sizes();
     const int needResults = sizes[resultsIndex] + resultsGrid()->fullHeight() - resultsGrid()->height();
     const int resultsLack = needResults - sizes[resultsIndex];
-    // Either tab's grid counts: the user may turn to the other.
-    const int tabsLack = qMax(initialValuesGrid()->fullHeight() - initialValuesGrid()->height(),
-                              elementGrid()->fullHeight() - elementGrid()->height());
+    // Either tab's grid counts: the user may turn to the other. Both have the room
+    // of the one shown; a tab never shown has not been laid out yet.
+    const ValueGrid *shown = ui->PageControl1->currentWidget() == ui->TabSheet2 ? elementGrid() : initialValuesGrid();
+    const int tabsLack = qMax(initialValuesGrid()->fullHeight(), elementGrid()->fullHeight()) - shown->height();
     int moved = 0;  // towards the results
     if (resultsLack > 0 && tabsLack < 0)
         moved = qMin(resultsLack, -tabsLack);
@@ -783,7 +819,15 @@ QStringList MainWindow::reportPartsLines() const
     // Off by default, so that a report is the record it has always been.
     if (!UserDesignChoices.partsInReports || !m_lastCalculation.valid)
         return {};
-    return PartsReportLines(lastPartsList(), UserDesignChoices);
+    QStringList lines = PartsReportLines(lastPartsList(), UserDesignChoices);
+    // The simulation's figures follow when they belong to the calculation shown.
+    if (m_simulationView && m_simulationView->result()) {
+        const SimulationRequest &simulated = m_simulationView->request();
+        if (simulated.module == m_activeModule && simulated.inputs == m_lastCalculation.values.inputs
+            && simulated.results == m_lastCalculation.values.results)
+            lines += m_simulationView->reportLines();
+    }
+    return lines;
 }
 
 PartsList MainWindow::lastPartsList() const

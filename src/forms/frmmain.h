@@ -14,6 +14,8 @@
 
 class DialogSeam;
 class PartsView;
+class QAction;
+class SimulationView;
 class QListWidget;
 class QTabWidget;
 class QCheckBox;
@@ -106,6 +108,9 @@ private:
     void partsChoicesChanged();
     void fitRowsAtStart();
     void shareRowsAfterModuleChange();
+    // Operation > Simulate... (F5): calculates, then simulates the design in the
+    // simulation view.
+    void simulate();
     void connectHandlers();
     void fillModuleList();
     void fillGrid(ValueGrid *grid, bool positioned);
@@ -149,6 +154,8 @@ private:
 
     QWidget *m_partsPage = nullptr;   // the Parts tab; its view is made when first shown
     PartsView *m_partsView = nullptr;
+    QAction *m_simulateAction = nullptr;
+    SimulationView *m_simulationView = nullptr;  // made at the first simulation
     QTabWidget *m_pictureTabs = nullptr;
     QListWidget *m_checksList = nullptr;  // made when the first check comes
     // The last calculation, for rebuilding the parts list when a choice changes.

@@ -331,8 +331,9 @@ private slots:
         split->setSizes({sizes[0] + sizes[1], 0});
         QApplication::processEvents();
         QVERIFY(!hiddenRows("StringGrid2").isEmpty());
-        for (const char *title : {"Voltage regulator with gas filled voltage stabiliser tube",
-                                  "Buffered Graetz-bridge rectifier", "Current regulator with LM117/LM317/LM237/LM337 integrated circuit",
+        // The first module comes while the element tab has never been shown.
+        for (const char *title : {"Buffered Graetz-bridge rectifier",
+                                  "Voltage regulator with gas filled voltage stabiliser tube", "Current regulator with LM117/LM317/LM237/LM337 integrated circuit",
                                   "Buffered half wave rectifier"}) {
             select(QString::fromLatin1(title));
             auto *tabs = child<QTabWidget>("PageControl1");

@@ -1,0 +1,456 @@
+#include "forms/simulation_view.h"
+
+#include "common/named_messages.h"
+#include "common/number_text.h"
+#include "common/user_settings.h"
+#include "common/whole_file.h"
+#include "forms/dialog_seam.h"
+#include "plot/waveform_plot.h"
+#include "sim/simulation_runner.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QShortcut>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+// The module results the figures are set beside (rows of the rectifier modules'
+// "Calculated values").
+enum ResultRow { Us = 0, Is = 1, If = 3, Uh = 4, C = 6 };
+enum InputRow { Uout = 0, Iout = 1 };
+
+QString number(double value)
+{
+    return std::isfinite(value) ? FormatValue(value) : QStringLiteral("–");
+}
+
+// A field's number, or none when it is empty; false when it holds no number.
+bool optionalNumber(const QLineEdit *field, std::optional<double> &value)
+{
+    const QString text = field->text().trimmed();
+    value.reset();
+    if (text.isEmpty())
+        return true;
+    double x = 0;
+    if (!ParseValue(text, x) || !std::isfinite(x))
+        return false;
+    value = x;
+    return true;
+}
+
+} // namespace
+
+SimulationView::SimulationView(DialogSeam *dialogs, QWidget *parent)
+    : QDialog(parent)
+    , m_dialogs(dialogs)
+    , m_runner(new SimulationRunner(this))
+{
+    setObjectName(QStringLiteral("SimulationView"));
+    setWindowTitle(tr("Simulation"));
+    setSizeGripEnabled(true);
+
+    // The models, in two columns above the plots.
+    m_rectifier = new QComboBox(this);
+    m_rectifier->setObjectName(QStringLiteral("Rectifier"));
+    m_rectifier->addItem(tr("silicon diode (1 A class)"), int(RectifierModel::Silicon));
+    m_rectifier->addItem(tr("Schottky diode (1 A class)"), int(RectifierModel::Schottky));
+    m_rectifier->addItem(tr("vacuum rectifier"), int(RectifierModel::Vacuum));
+    m_source = new QComboBox(this);
+    m_source->setObjectName(QStringLiteral("Source"));
+    m_source->addItem(tr("typical for the transformer's size"), int(SourceResistanceOrigin::Table));
+    m_source->addItem(tr("regulation [%]"), int(SourceResistanceOrigin::Regulation));
+    m_source->addItem(tr("source resistance [Ω]"), int(SourceResistanceOrigin::Given));
+    m_sourceValue = new QLineEdit(this);
+    m_sourceValue->setObjectName(QStringLiteral("SourceValue"));
+    m_esr = new QLineEdit(this);
+    m_esr->setObjectName(QStringLiteral("Esr"));
+    m_esr->setPlaceholderText(tr("typical"));
+    m_load = new QComboBox(this);
+    m_load->setObjectName(QStringLiteral("Load"));
+    m_load->addItem(tr("resistor Uout / Iout"), int(LoadModel::Resistor));
+    m_load->addItem(tr("constant current Iout"), int(LoadModel::ConstantCurrent));
+    m_capacitance = new QLineEdit(this);
+    m_capacitance->setObjectName(QStringLiteral("Capacitance"));
+    m_standardC = new QPushButton(this);
+    m_standardC->setObjectName(QStringLiteral("StandardCapacitance"));
+
+    auto *left = new QFormLayout;
+    left->addRow(tr("&Rectifier"), m_rectifier);
+    auto *source = new QHBoxLayout;
+    source->addWidget(m_source, 1);
+    source->addWidget(m_sourceValue);
+    left->addRow(tr("&Transformer"), source);
+    auto *right = new QFormLayout;
+    auto *capacitor = new QHBoxLayout;
+    capacitor->addWidget(m_capacitance, 1);
+    capacitor->addWidget(m_standardC);
+    right->addRow(tr("C [uF]"), capacitor);
+    right->addRow(tr("&ESR [Ω]"), m_esr);
+    left->addRow(tr("&Load"), m_load);
+    for (QFormLayout *form : {left, right})
+        form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    auto *models = new QHBoxLayout;
+    models->addLayout(left, 3);
+    models->addLayout(right, 2);
+
+    m_cyclesPlot = new WaveformPlot(this);
+    m_cyclesPlot->setObjectName(QStringLiteral("CyclesPlot"));
+    m_surgePlot = new WaveformPlot(this);
+    m_surgePlot->setObjectName(QStringLiteral("SurgePlot"));
+    for (WaveformPlot *plot : {m_cyclesPlot, m_surgePlot}) {
+        plot->setPanes({{tr("Voltage"), QStringLiteral("V")}, {tr("Current"), QStringLiteral("A")}});
+        plot->setTimeTitle(tr("time"));
+        plot->setEmptyText(tr("No simulation yet"));
+        plot->setDecimalSeparator(DecimalSeparator());
+    }
+    m_plots = new QTabWidget(this);
+    m_plots->setObjectName(QStringLiteral("Plots"));
+    m_plots->setDocumentMode(true);
+    m_plots->addTab(m_cyclesPlot, tr("Last two cycles"));
+    m_plots->addTab(m_surgePlot, tr("Switch-on"));
+
+    m_figures = new QTreeWidget(this);
+    m_figures->setObjectName(QStringLiteral("Figures"));
+    m_figures->setRootIsDecorated(false);
+    m_figures->setColumnCount(3);
+    m_figures->setHeaderLabels({tr("Figure"), tr("Simulated"), tr("Module")});
+    m_figures->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+
+    auto *split = new QSplitter(Qt::Horizontal, this);
+    split->addWidget(m_plots);
+    split->addWidget(m_figures);
+    split->setStretchFactor(0, 3);
+    split->setStretchFactor(1, 2);
+    split->setChildrenCollapsible(false);
+
+    m_status = new QLabel(this);
+    m_status->setObjectName(QStringLiteral("Status"));
+    m_status->setWordWrap(true);
+    m_status->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_run = new QPushButton(tr("&Simulate"), this);
+    m_run->setObjectName(QStringLiteral("Run"));
+    m_run->setDefault(true);
+    m_cancel = new QPushButton(tr("&Cancel"), this);
+    m_cancel->setObjectName(QStringLiteral("Cancel"));
+    m_export = new QPushButton(tr("E&xport"), this);
+    m_export->setObjectName(QStringLiteral("Export"));
+    auto *exports = new QMenu(m_export);
+    exports->addAction(tr("Plot as &PNG..."), this, &SimulationView::exportPng);
+    exports->addAction(tr("Plot as S&VG..."), this, &SimulationView::exportSvg);
+    exports->addAction(tr("Samples as &CSV..."), this, &SimulationView::exportCsv);
+    m_export->setMenu(exports);
+    auto *close = new QPushButton(tr("Close"), this);
+    close->setObjectName(QStringLiteral("Close"));
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(m_status, 1);
+    buttons->addWidget(m_run);
+    buttons->addWidget(m_cancel);
+    buttons->addWidget(m_export);
+    buttons->addWidget(close);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(models);
+    layout->addWidget(split, 1);
+    layout->addLayout(buttons);
+
+    connect(m_run, &QPushButton::clicked, this, &SimulationView::run);
+    // F5 simulates again here too, as it does in the main window.
+    connect(new QShortcut(QKeySequence(Qt::Key_F5), this), &QShortcut::activated, this, &SimulationView::run);
+    connect(m_cancel, &QPushButton::clicked, this, &SimulationView::cancel);
+    connect(close, &QPushButton::clicked, this, &SimulationView::close);
+    connect(m_standardC, &QPushButton::clicked, this, [this] {
+        if (m_request.standardCapacitanceUF)
+            m_capacitance->setText(FormatValue(*m_request.standardCapacitanceUF));
+    });
+    connect(m_source, &QComboBox::currentIndexChanged, this, &SimulationView::modelChanged);
+    connect(m_runner, &SimulationRunner::finished, this, [this](const SimulationResult &result) {
+        setRunning(false);
+        showResult(result);
+        emit runEnded();
+    });
+    connect(m_runner, &SimulationRunner::failed, this, [this](const QString &message) {
+        setRunning(false);
+        m_status->setText(message);
+        emit runEnded();
+    });
+    connect(m_runner, &SimulationRunner::cancelled, this, [this] {
+        setRunning(false);
+        m_status->setText(tr("Cancelled."));
+        emit runEnded();
+    });
+
+    setRunning(false);
+    modelChanged();
+    showFigures(nullptr);
+    resize(sizeHint().expandedTo(QSize(fontMetrics().averageCharWidth() * 130, fontMetrics().height() * 34)));
+}
+
+SimulationView::~SimulationView() = default;
+
+void SimulationView::modelChanged()
+{
+    const auto origin = SourceResistanceOrigin(m_source->currentData().toInt());
+    m_sourceValue->setEnabled(origin != SourceResistanceOrigin::Table);
+    if (origin == SourceResistanceOrigin::Table)
+        m_sourceValue->clear();
+}
+
+void SimulationView::simulate(const SimulationRequest &request)
+{
+    m_request = request;
+    m_result.reset();
+    setWindowTitle(tr("Simulation") + QStringLiteral(" – ") + request.title);
+    // A new design starts from its own capacitor; the other models stay as chosen.
+    const bool hasC = request.results.size() > C && request.module >= 3;
+    m_capacitance->setText(hasC ? FormatValue(request.results[C]) : QString());
+    m_capacitance->setPlaceholderText(hasC ? QString() : tr("none"));
+    m_standardC->setVisible(request.standardCapacitanceUF.has_value());
+    if (request.standardCapacitanceUF)
+        m_standardC->setText(tr("Standard: %1 uF").arg(FormatValue(*request.standardCapacitanceUF)));
+    for (WaveformPlot *plot : {m_cyclesPlot, m_surgePlot})
+        plot->clear();
+    showFigures(nullptr);
+    run();
+}
+
+SimulationChoices SimulationView::choices(QString *error) const
+{
+    SimulationChoices chosen;
+    chosen.rectifier = RectifierModel(m_rectifier->currentData().toInt());
+    chosen.load = LoadModel(m_load->currentData().toInt());
+    std::optional<double> value;
+    const auto origin = SourceResistanceOrigin(m_source->currentData().toInt());
+    if (origin != SourceResistanceOrigin::Table) {
+        if (!optionalNumber(m_sourceValue, value) || (value && *value < 0)) {
+            *error = tr("The transformer's value is no number of 0 or more.");
+            return chosen;
+        }
+        if (origin == SourceResistanceOrigin::Regulation)
+            chosen.regulationPercent = value;
+        else
+            chosen.sourceResistanceOhm = value;
+    }
+    if (!optionalNumber(m_esr, value) || (value && *value < 0)) {
+        *error = tr("ESR is no number of 0 or more.");
+        return chosen;
+    }
+    chosen.esrOhm = value;
+    if (!optionalNumber(m_capacitance, value) || (value && *value < 0)) {
+        *error = tr("C is no number of 0 or more.");
+        return chosen;
+    }
+    chosen.capacitanceUF = value ? value : std::optional<double>(0.0);
+    return chosen;
+}
+
+void SimulationView::run()
+{
+    if (m_runner->isRunning() || m_request.results.isEmpty())
+        return;
+    QString error;
+    const SimulationChoices chosen = choices(&error);
+    if (!error.isEmpty()) {
+        m_status->setText(error);
+        return;
+    }
+    QString whyNot;
+    const std::optional<SimulationSetup> setup =
+        DefaultSimulationSetup(m_request.module, m_request.inputs, m_request.results, chosen, &whyNot);
+    if (!setup) {
+        m_status->setText(whyNot);
+        return;
+    }
+    if (!m_runner->start(*setup))
+        return;
+    setRunning(true);
+    m_status->setText(tr("Simulating from switch-on until the output settles..."));
+}
+
+void SimulationView::cancel()
+{
+    m_runner->cancel();
+}
+
+bool SimulationView::isRunning() const
+{
+    return m_runner->isRunning();
+}
+
+QString SimulationView::statusText() const
+{
+    return m_status->text();
+}
+
+void SimulationView::setRunning(bool running)
+{
+    m_run->setEnabled(!running);
+    m_cancel->setEnabled(running);
+    m_export->setEnabled(!running && m_result.has_value());
+    for (QWidget *field : std::initializer_list<QWidget *>{m_rectifier, m_source, m_sourceValue, m_esr, m_load,
+                                                          m_capacitance, m_standardC})
+        field->setEnabled(!running);
+    if (!running)
+        modelChanged();
+    if (running)
+        m_cancel->setFocus();
+}
+
+void SimulationView::showResult(const SimulationResult &result)
+{
+    m_result = result;
+    m_export->setEnabled(true);
+    const double period = result.setup.period();
+    m_status->setText(result.steady ? tr("Settled after %1 cycles (%2 ms).")
+                                          .arg(result.cycles)
+                                          .arg(FormatValue(result.cycles * period * 1000))
+                                    : tr("Not settled after %1 cycles: the figures are those of the last two.")
+                                          .arg(result.cycles));
+
+    auto seriesOf = [this](const SampleSet &samples, bool withCapacitor) {
+        QVector<WaveformSeries> series{
+            {tr("Uout"), 0, samples.time, samples.uout, {}},
+            {tr("secondary voltage"), 0, samples.time, samples.secondaryV, {}},
+            {tr("diode D1"), 1, samples.time, samples.diodeA, {}},
+        };
+        if (withCapacitor)
+            series.append({tr("capacitor"), 1, samples.time, samples.capacitorA, {}});
+        else
+            series.append({tr("secondary current"), 1, samples.time, samples.secondaryA, {}});
+        return series;
+    };
+    const bool withCapacitor = result.setup.capacitanceUF > 0;
+    m_cyclesPlot->setTitle(tr("Last two cycles"));
+    m_cyclesPlot->setSeries(seriesOf(result.last, withCapacitor));
+    m_surgePlot->setTitle(tr("Switch-on"));
+    m_surgePlot->setSeries(seriesOf(result.surge, withCapacitor));
+    showFigures(&result);
+}
+
+void SimulationView::showFigures(const SimulationResult *result)
+{
+    m_figures->clear();
+    const QList<double> &in = m_request.inputs;
+    const QList<double> &out = m_request.results;
+    auto moduleValue = [](const QList<double> &values, int row) {
+        return row < values.size() ? std::optional<double>(values[row]) : std::nullopt;
+    };
+    const SimulationFigures f = result ? result->figures : SimulationFigures{};
+    const std::optional<double> us = moduleValue(out, Us), is = moduleValue(out, Is);
+    const struct {
+        QString name;
+        double simulated;
+        std::optional<double> module;
+        const char *unit;
+    } rows[] = {
+        {tr("Uout minimum"), f.uoutMinV, std::nullopt, "V"},
+        {tr("Uout mean"), f.uoutMeanV, moduleValue(in, Uout), "V"},
+        {tr("Uout maximum"), f.uoutMaxV, std::nullopt, "V"},
+        {tr("ripple peak to peak"), f.ripplePpV, moduleValue(out, Uh), "V"},
+        {tr("ripple RMS"), f.rippleRmsV, std::nullopt, "V"},
+        {tr("diode peak current"), f.diodePeakA, std::nullopt, "A"},
+        {tr("diode mean current"), f.diodeMeanA, moduleValue(out, If), "A"},
+        {tr("capacitor ripple current (RMS)"), f.capacitorRippleRmsA, std::nullopt, "A"},
+        {tr("secondary RMS current"), f.secondaryRmsA, is, "A"},
+        {tr("transformer"), f.transformerVA,
+         us && is ? std::optional<double>(*us * *is * (result ? result->setup.windings() : 1)) : std::nullopt, "VA"},
+        {tr("conduction angle"), f.conductionAngleDeg, std::nullopt, "°"},
+        {tr("switch-on peak current"), f.inrushPeakA, std::nullopt, "A"},
+    };
+    for (const auto &row : rows) {
+        const QString unit = QString::fromUtf8(row.unit);
+        auto *item = new QTreeWidgetItem(m_figures, {row.name, result ? number(row.simulated) + QLatin1Char(' ') + unit : QString(),
+                                                     row.module ? number(*row.module) + QLatin1Char(' ') + unit : QString()});
+        item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+        item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+    }
+    if (result) {
+        const SimulationSetup &s = result->setup;
+        new QTreeWidgetItem(m_figures, {tr("C simulated"), number(s.capacitanceUF) + QStringLiteral(" uF"),
+                                        s.moduleCapacitanceUF > 0 ? number(s.moduleCapacitanceUF) + QStringLiteral(" uF")
+                                                                  : QString()});
+        new QTreeWidgetItem(m_figures, {tr("source resistance"), number(s.sourceResistanceOhm) + QStringLiteral(" Ω"), QString()});
+        if (s.capacitanceUF > 0)
+            new QTreeWidgetItem(m_figures, {tr("ESR"), number(s.esrOhm) + QStringLiteral(" Ω"), QString()});
+    }
+}
+
+QStringList SimulationView::reportLines() const
+{
+    if (!m_result)
+        return {};
+    QStringList lines{QString(), tr("Simulation (ngspice, %1 cycles):").arg(m_result->cycles)};
+    for (int i = 0; i < m_figures->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem *item = m_figures->topLevelItem(i);
+        QString line = QLatin1Char(' ') + item->text(0) + QStringLiteral(": ") + item->text(1);
+        if (!item->text(2).isEmpty())
+            line += QStringLiteral(" (") + tr("module: %1").arg(item->text(2)) + QLatin1Char(')');
+        lines << line;
+    }
+    return lines;
+}
+
+QString SimulationView::askFile(const QString &title, const QString &filter, const QString &name)
+{
+    FileDialogSetup setup;
+    setup.title = title;
+    setup.folder = DocumentFolder;
+    setup.filters = QStringList{filter};
+    setup.proposedName = name;
+    const QString path = m_dialogs->askSaveFileName(this, setup);
+    if (path.isEmpty())
+        return {};
+    if (PathExists(path) && !m_dialogs->askYesNo(this, NamedMessage(QStringLiteral("frmmain.message09"))))
+        return {};
+    return path;
+}
+
+void SimulationView::exportPng()
+{
+    const QString path = askFile(tr("Export the plot"), tr("PNG pictures (*.png)"), QStringLiteral("simulation.png"));
+    auto *plot = qobject_cast<WaveformPlot *>(m_plots->currentWidget());
+    if (!path.isEmpty() && !plot->exportPng(path))
+        m_dialogs->showError(this, NamedMessage(QStringLiteral("frmmain.message08")));
+}
+
+void SimulationView::exportSvg()
+{
+    const QString path = askFile(tr("Export the plot"), tr("SVG pictures (*.svg)"), QStringLiteral("simulation.svg"));
+    auto *plot = qobject_cast<WaveformPlot *>(m_plots->currentWidget());
+    if (!path.isEmpty() && !plot->exportSvg(path))
+        m_dialogs->showError(this, NamedMessage(QStringLiteral("frmmain.message08")));
+}
+
+void SimulationView::exportCsv()
+{
+    if (!m_result)
+        return;
+    const QString path = askFile(tr("Export the samples"), tr("CSV files (*.csv)"), QStringLiteral("simulation.csv"));
+    if (!path.isEmpty() && !WriteWholeFile(path, SamplesCsv(*m_result)))
+        m_dialogs->showError(this, NamedMessage(QStringLiteral("frmmain.message08")));
+}
+
+void SimulationView::closeEvent(QCloseEvent *event)
+{
+    // A run left behind would only warm the room: closing stops it.
+    m_runner->cancel();
+    QDialog::closeEvent(event);
+}
+
+void SimulationView::reject()
+{
+    m_runner->cancel();
+    QDialog::reject();
+}

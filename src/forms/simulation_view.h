@@ -1,0 +1,100 @@
+// The simulation view: what the rectifier on the screen really does, from a
+// transient run of its design in ngspice. The models can be changed and the run
+// repeated; the waveforms of the last two cycles and of the switch-on surge are
+// plotted, the figures stand beside the module's own, and the plot and the
+// samples can be exported.
+#pragma once
+
+#include "sim/simulation_result.h"
+
+#include <QDialog>
+#include <QList>
+
+#include <optional>
+
+class DialogSeam;
+class QComboBox;
+class QDialogButtonBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class QTreeWidget;
+class SimulationRunner;
+class WaveformPlot;
+
+// The design the view simulates: a successful calculation of vs01–vs06.
+struct SimulationRequest {
+    quint8 module = 0;  // dispatch number
+    QString title;      // the module's title, as the window shows it
+    QList<double> inputs;
+    QList<double> results;
+    std::optional<double> standardCapacitanceUF;  // the parts list's C, where it has one
+};
+
+class SimulationView : public QDialog {
+    Q_OBJECT
+
+public:
+    SimulationView(DialogSeam *dialogs, QWidget *parent = nullptr);
+    ~SimulationView() override;
+
+    // Shows the design and simulates it with the models chosen so far.
+    void simulate(const SimulationRequest &request);
+
+    bool isRunning() const;
+    const SimulationRequest &request() const { return m_request; }
+    // The last finished run, if it belongs to the design shown.
+    const std::optional<SimulationResult> &result() const { return m_result; }
+    // The figures as report lines (for the end of a report), empty without a result.
+    QStringList reportLines() const;
+
+    WaveformPlot *cyclesPlot() const { return m_cyclesPlot; }
+    WaveformPlot *surgePlot() const { return m_surgePlot; }
+    QTreeWidget *figuresTable() const { return m_figures; }
+    QString statusText() const;
+
+signals:
+    // A run ended (finished, failed or cancelled); for tests and the report.
+    void runEnded();
+
+public slots:
+    void run();
+    void cancel();
+    void exportPng();
+    void exportSvg();
+    void exportCsv();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void reject() override;
+
+private:
+    SimulationChoices choices(QString *error) const;
+    void setRunning(bool running);
+    void showResult(const SimulationResult &result);
+    void showFigures(const SimulationResult *result);
+    QString askFile(const QString &title, const QString &filter, const QString &name);
+    void modelChanged();
+
+    DialogSeam *m_dialogs;
+    SimulationRunner *m_runner;
+    SimulationRequest m_request;
+    std::optional<SimulationResult> m_result;
+
+    QComboBox *m_rectifier;
+    QComboBox *m_source;
+    QLineEdit *m_sourceValue;
+    QLineEdit *m_esr;
+    QComboBox *m_load;
+    QLineEdit *m_capacitance;
+    QPushButton *m_standardC;
+    QPushButton *m_run;
+    QPushButton *m_cancel;
+    QPushButton *m_export;
+    QTabWidget *m_plots;
+    WaveformPlot *m_cyclesPlot;
+    WaveformPlot *m_surgePlot;
+    QTreeWidget *m_figures;
+    QLabel *m_status;
+};

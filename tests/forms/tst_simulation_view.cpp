@@ -1,0 +1,177 @@
+// The simulation view in the main window: F5 calculates and simulates the
+// rectifier on the screen, the figures stand beside the module's, a run can be
+// cancelled, a missing simulator says so and changes nothing else, the exports
+// write their files, and the report carries the figures with the parts list.
+#include "common/module_catalogue.h"
+#include "common/number_text.h"
+#include "design/design_choices.h"
+#include "forms/simulation_view.h"
+#include "plot/waveform_plot.h"
+#include "sim/simulation_engine.h"
+#include "window_fixture.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+#include <dlfcn.h>
+
+class TestSimulationView : public QObject, private WindowFixture {
+    Q_OBJECT
+
+    SimulationView *view() const { return m_window->findChild<SimulationView *>(); }
+
+    // vs06, the buffered bridge: 12 V, 1 A, 50 Hz.
+    void enterBridgeDesign()
+    {
+        select("Buffered Graetz-bridge rectifier");
+        for (auto [row, text] : {std::pair{1, "12"}, {2, "1"}, {3, "50"}})
+            type(grid("StringGrid1"), row, 1, text);
+    }
+
+    // F5, then the end of the run it started.
+    void simulateAndWait()
+    {
+        QTest::keyClick(m_window.get(), Qt::Key_F5);
+        QVERIFY(view());
+        QSignalSpy ended(view(), &SimulationView::runEnded);
+        if (view()->isRunning())
+            QVERIFY(ended.wait(60000));
+    }
+
+    QString figure(const QString &name, int column) const
+    {
+        QTreeWidget *table = view()->figuresTable();
+        for (int i = 0; i < table->topLevelItemCount(); ++i) {
+            if (table->topLevelItem(i)->text(0) == name)
+                return table->topLevelItem(i)->text(column);
+        }
+        return QStringLiteral("(no row %1)").arg(name);
+    }
+
+    static bool simulatorInstalled()
+    {
+        void *library = dlopen("libngspice.so.0", RTLD_LAZY | RTLD_LOCAL);
+        if (library)
+            dlclose(library);
+        return library != nullptr;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        InitializeModules();
+        SetDecimalSeparator(QLatin1Char('.'));
+    }
+    void init()
+    {
+        newHome();
+        UserDesignChoices = DesignChoices{};
+        SetSimulationLibraryName("libngspice.so.0");
+    }
+    void cleanup() { closeWindow(); }
+
+    void onlyRectifiersCanBeSimulated()
+    {
+        start({"voltsmith", "-o"});
+        auto *action = child<QAction>("SimulateAction");
+        QCOMPARE(action->shortcut(), QKeySequence(Qt::Key_F5));
+        select("Voltage regulator with Zener-diode");
+        QVERIFY(!action->isEnabled());
+        select("Half wave rectifier");
+        QVERIFY(action->isEnabled());
+    }
+
+    void f5CalculatesAndSimulates()
+    {
+        if (!simulatorInstalled())
+            QSKIP("ngspice's shared library (libngspice0) is not installed");
+        start({"voltsmith", "-o"});
+        enterBridgeDesign();
+        simulateAndWait();
+        // F3's results are in the grid, and the view compares with them.
+        QCOMPARE(column(grid("StringGrid2"), 1).mid(1, 2), (QStringList{"11.04", "1.57"}));
+        QVERIFY2(view()->statusText().startsWith("Settled after"), qPrintable(view()->statusText()));
+        QCOMPARE(figure("secondary RMS current", 2), QStringLiteral("1.57 A"));
+        QCOMPARE(figure("ripple peak to peak", 2), QStringLiteral(".6 V"));
+        // The real ripple is well above the rule of thumb's, the real mean below Uout.
+        double ripple = 0, mean = 0;
+        QVERIFY(ParseValue(figure("ripple peak to peak", 1).section(' ', 0, 0), ripple));
+        QVERIFY(ParseValue(figure("Uout mean", 1).section(' ', 0, 0), mean));
+        QVERIFY2(ripple > 0.6 && ripple < 6, qPrintable(figure("ripple peak to peak", 1)));
+        QVERIFY2(mean > 8 && mean < 12, qPrintable(figure("Uout mean", 1)));
+        QCOMPARE(view()->cyclesPlot()->series().size(), 4);
+        QVERIFY(view()->cyclesPlot()->series()[0].x.size() > 100);
+        QVERIFY(view()->surgePlot()->series()[0].x.size() > 100);
+    }
+
+    void cancelStopsTheRun()
+    {
+        if (!simulatorInstalled())
+            QSKIP("ngspice's shared library (libngspice0) is not installed");
+        start({"voltsmith", "-o"});
+        enterBridgeDesign();
+        QTest::keyClick(m_window.get(), Qt::Key_F5);
+        QVERIFY(view() && view()->isRunning());
+        QSignalSpy ended(view(), &SimulationView::runEnded);
+        view()->findChild<QPushButton *>("Cancel")->click();
+        QVERIFY(ended.wait(10000));
+        QCOMPARE(view()->statusText(), QStringLiteral("Cancelled."));
+        QVERIFY(!view()->result());
+        QVERIFY(view()->findChild<QPushButton *>("Run")->isEnabled());
+    }
+
+    void missingSimulatorSaysSoAndChangesNothingElse()
+    {
+        start({"voltsmith", "-o"});
+        SetSimulationLibraryName("libvoltsmith-no-such-simulator.so.0");
+        enterBridgeDesign();
+        simulateAndWait();
+        QCOMPARE(view()->statusText(), MissingSimulationLibraryMessage());
+        QVERIFY(!view()->result());
+        QCOMPARE(column(grid("StringGrid2"), 1).mid(1, 2), (QStringList{"11.04", "1.57"}));
+        QCOMPARE(m_dialogs->asked, QStringList());
+        QVERIFY(!view()->findChild<QPushButton *>("Export")->isEnabled());
+    }
+
+    void exportsAndReportCarryTheRun()
+    {
+        if (!simulatorInstalled())
+            QSKIP("ngspice's shared library (libngspice0) is not installed");
+        start({"voltsmith", "-o"});
+        enterBridgeDesign();
+        simulateAndWait();
+        QVERIFY(view()->result());
+
+        m_dialogs->fileNames.enqueue(homePath("run.csv"));
+        view()->exportCsv();
+        QVERIFY(readFile(homePath("run.csv")).count("\r\n") > 100);
+        m_dialogs->fileNames.enqueue(homePath("run.png"));
+        view()->exportPng();
+        QVERIFY(!QImage(homePath("run.png")).isNull());
+        m_dialogs->fileNames.enqueue(homePath("run.svg"));
+        view()->exportSvg();
+        QVERIFY(readFile(homePath("run.svg")).contains("<svg"));
+
+        // With the parts list in reports, the figures follow it.
+        UserDesignChoices.partsInReports = true;
+        m_dialogs->fileNames.enqueue(homePath("report.txt"));
+        child<QAction>("MenuItem14")->trigger();
+        const QByteArray report = readFile(homePath("report.txt"));
+        QVERIFY(report.contains("\r\nDesign checks:\r\n"));
+        QVERIFY(report.contains("\r\nSimulation (ngspice, "));
+        QVERIFY(report.contains("\r\n secondary RMS current: "));
+        // A new calculation of other values leaves the old run out.
+        type(grid("StringGrid1"), 1, 1, "24");
+        child<QAction>("MenuItem41")->trigger();  // the simulation view has the keyboard
+        m_dialogs->fileNames.enqueue(homePath("report2.txt"));
+        child<QAction>("MenuItem14")->trigger();
+        QVERIFY2(!readFile(homePath("report2.txt")).contains("Simulation"), readFile(homePath("report2.txt")).constData());
+    }
+};
+
+QTEST_MAIN(TestSimulationView)
+#include "tst_simulation_view.moc"

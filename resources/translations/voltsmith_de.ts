@@ -169,6 +169,386 @@
     </message>
 </context>
 <context>
+    <name>Simulation</name>
+    <message>
+        <location filename="../../src/sim/simulation_engine.cpp" line="+186"/>
+        <source>The simulator stopped after an internal error; restart the program to simulate again.</source>
+        <translation>Der Simulator hat nach einem internen Fehler angehalten; starten Sie das Programm neu, um wieder zu simulieren.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>The ngspice shared library (libngspice.so.0) lacks the functions the simulation needs.</source>
+        <translation>Der gemeinsam genutzten Bibliothek von ngspice (libngspice.so.0) fehlen Funktionen, die die Simulation braucht.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The simulation failed.</source>
+        <translation>Die Simulation ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The simulation needs the ngspice shared library (libngspice.so.0), which is not installed. It comes with the package libngspice0.</source>
+        <translation>Die Simulation braucht die gemeinsam genutzte Bibliothek von ngspice (libngspice.so.0), die nicht installiert ist. Sie ist im Paket libngspice0 enthalten.</translation>
+    </message>
+    <message>
+        <location filename="../../src/sim/simulation_setup.cpp" line="+30"/>
+        <source>The simulation needs a successful calculation with Uout, Iout and fin above 0.</source>
+        <translation>Die Simulation braucht eine erfolgreiche Berechnung mit Uout, Iout und fin über 0.</translation>
+    </message>
+    <message>
+        <location line="+127"/>
+        <source>Only the rectifier modules vs01 to vs06 can be simulated.</source>
+        <translation>Nur die Gleichrichtermodule vs01 bis vs06 können simuliert werden.</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>The source resistance, the capacitance and the ESR must not be negative.</source>
+        <translation>Quellwiderstand, Kapazität und ESR dürfen nicht negativ sein.</translation>
+    </message>
+</context>
+<context>
+    <name>SimulationView</name>
+    <message>
+        <location filename="../../src/forms/simulation_view.cpp" line="+63"/>
+        <location line="+157"/>
+        <source>Simulation</source>
+        <translation>Simulation</translation>
+    </message>
+    <message>
+        <location line="-151"/>
+        <source>silicon diode (1 A class)</source>
+        <translation>Siliziumdiode (1-A-Klasse)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Schottky diode (1 A class)</source>
+        <translation>Schottky-Diode (1-A-Klasse)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>vacuum rectifier</source>
+        <translation>Gleichrichterröhre</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>typical for the transformer&apos;s size</source>
+        <translation>typisch für die Trafogröße</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>regulation [%]</source>
+        <translation>Spannungsabfall [%]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>source resistance [Ω]</source>
+        <translation>Innenwiderstand [Ω]</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>typical</source>
+        <translation>typisch</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>resistor Uout / Iout</source>
+        <translation>Widerstand Uout / Iout</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>constant current Iout</source>
+        <translation>Konstantstrom Iout</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Rectifier</source>
+        <translation>&amp;Gleichrichter</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Transformer</source>
+        <translation>&amp;Transformator</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;C [uF]</source>
+        <translation>&amp;C [uF]</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;ESR [Ω]</source>
+        <translation>E&amp;SR [Ω]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Load</source>
+        <translation>&amp;Last</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Voltage</source>
+        <translation>Spannung</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Current</source>
+        <translation>Strom</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No simulation yet</source>
+        <translation>Noch keine Simulation</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+213"/>
+        <source>Last two cycles</source>
+        <translation>Letzte zwei Perioden</translation>
+    </message>
+    <message>
+        <location line="-212"/>
+        <location line="+214"/>
+        <source>Switch-on</source>
+        <translation>Einschalten</translation>
+    </message>
+    <message>
+        <location line="-208"/>
+        <source>Figure</source>
+        <translation>Kennwert</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Simulated</source>
+        <translation>Simuliert</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Module</source>
+        <translation>Modul</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>&amp;Simulate</source>
+        <translation>&amp;Simulieren</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>E&amp;xport</source>
+        <translation>E&amp;xportieren</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Plot as &amp;PNG...</source>
+        <translation>Diagramm als &amp;PNG...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Plot as S&amp;VG...</source>
+        <translation>Diagramm als S&amp;VG...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Samples as &amp;CSV...</source>
+        <translation>Abtastwerte als &amp;CSV...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Cancelled.</source>
+        <translation>Abgebrochen.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>none</source>
+        <translation>keiner</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Standard: %1 uF</source>
+        <translation>Normwert: %1 uF</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The transformer&apos;s value is no number of 0 or more.</source>
+        <translation>Der Wert des Transformators ist keine Zahl ab 0.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>ESR is no number of 0 or more.</source>
+        <translation>ESR ist keine Zahl ab 0.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>C is no number of 0 or more.</source>
+        <translation>C ist keine Zahl ab 0.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Simulating from switch-on until the output settles...</source>
+        <translation>Simulation vom Einschalten, bis der Ausgang eingeschwungen ist...</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Settled after %1 cycles (%2 ms).</source>
+        <translation>Nach %1 Perioden (%2 ms) eingeschwungen.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Not settled after %1 cycles: the figures are those of the last two.</source>
+        <translation>Nach %1 Perioden nicht eingeschwungen: die Kennwerte sind die der letzten zwei.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Uout</source>
+        <translation>Uout</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>secondary voltage</source>
+        <translation>Sekundärspannung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>diode D1</source>
+        <translation>Diode D1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>capacitor</source>
+        <translation>Kondensator</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>secondary current</source>
+        <translation>Sekundärstrom</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Uout minimum</source>
+        <translation>Uout Minimum</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uout mean</source>
+        <translation>Uout Mittelwert</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uout maximum</source>
+        <translation>Uout Maximum</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ripple peak to peak</source>
+        <translation>Brumm Spitze-Spitze</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ripple RMS</source>
+        <translation>Brumm effektiv</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>diode peak current</source>
+        <translation>Spitzenstrom der Diode</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>diode mean current</source>
+        <translation>mittlerer Diodenstrom</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>capacitor ripple current (RMS)</source>
+        <translation>Rippelstrom des Kondensators (eff.)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>secondary RMS current</source>
+        <translation>Sekundärstrom effektiv</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>transformer</source>
+        <translation>Transformator</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>conduction angle</source>
+        <translation>Stromflusswinkel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>switch-on peak current</source>
+        <translation>Einschaltspitzenstrom</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>C simulated</source>
+        <translation>simuliertes C</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>source resistance</source>
+        <translation>Innenwiderstand</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>ESR</source>
+        <translation>ESR</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Simulation (ngspice, %1 cycles):</source>
+        <translation>Simulation (ngspice, %1 Perioden):</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>module: %1</source>
+        <translation>Modul: %1</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <location line="+8"/>
+        <source>Export the plot</source>
+        <translation>Diagramm exportieren</translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <source>PNG pictures (*.png)</source>
+        <translation>PNG-Bilder (*.png)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>SVG pictures (*.svg)</source>
+        <translation>SVG-Bilder (*.svg)</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Export the samples</source>
+        <translation>Abtastwerte exportieren</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <location filename="../../src/forms/frmmain.ui"/>
@@ -374,7 +754,7 @@
         <translation>Ü&amp;ber...</translation>
     </message>
     <message>
-        <location filename="../../src/forms/frmmain.cpp" line="+170"/>
+        <location filename="../../src/forms/frmmain.cpp" line="+172"/>
         <source>Name [unit]</source>
         <translation>Name [Einheit]</translation>
     </message>
@@ -392,6 +772,11 @@
         <location line="+1"/>
         <source>Pos.</source>
         <translation>Pos.</translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <source>Si&amp;mulate...</source>
+        <translation>Si&amp;mulieren...</translation>
     </message>
     <message>
         <location line="+466"/>

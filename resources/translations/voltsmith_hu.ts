@@ -169,6 +169,386 @@
     </message>
 </context>
 <context>
+    <name>Simulation</name>
+    <message>
+        <location filename="../../src/sim/simulation_engine.cpp" line="+186"/>
+        <source>The simulator stopped after an internal error; restart the program to simulate again.</source>
+        <translation>A szimulátor belső hiba után leállt; a további szimulációhoz indítsa újra a programot.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>The ngspice shared library (libngspice.so.0) lacks the functions the simulation needs.</source>
+        <translation>Az ngspice megosztott könyvtárából (libngspice.so.0) hiányoznak a szimulációhoz szükséges függvények.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The simulation failed.</source>
+        <translation>A szimuláció nem sikerült.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The simulation needs the ngspice shared library (libngspice.so.0), which is not installed. It comes with the package libngspice0.</source>
+        <translation>A szimulációhoz az ngspice megosztott könyvtára (libngspice.so.0) kell, amely nincs telepítve. A libngspice0 csomag tartalmazza.</translation>
+    </message>
+    <message>
+        <location filename="../../src/sim/simulation_setup.cpp" line="+30"/>
+        <source>The simulation needs a successful calculation with Uout, Iout and fin above 0.</source>
+        <translation>A szimulációhoz sikeres számítás kell, 0-nál nagyobb Uout, Iout és fin értékkel.</translation>
+    </message>
+    <message>
+        <location line="+127"/>
+        <source>Only the rectifier modules vs01 to vs06 can be simulated.</source>
+        <translation>Csak a vs01–vs06 egyenirányító modulok szimulálhatók.</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>The source resistance, the capacitance and the ESR must not be negative.</source>
+        <translation>A forrásellenállás, a kapacitás és az ESR nem lehet negatív.</translation>
+    </message>
+</context>
+<context>
+    <name>SimulationView</name>
+    <message>
+        <location filename="../../src/forms/simulation_view.cpp" line="+63"/>
+        <location line="+157"/>
+        <source>Simulation</source>
+        <translation>Szimuláció</translation>
+    </message>
+    <message>
+        <location line="-151"/>
+        <source>silicon diode (1 A class)</source>
+        <translation>szilíciumdióda (1 A-es osztály)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Schottky diode (1 A class)</source>
+        <translation>Schottky-dióda (1 A-es osztály)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>vacuum rectifier</source>
+        <translation>egyenirányító cső</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>typical for the transformer&apos;s size</source>
+        <translation>a transzformátor méretére jellemző</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>regulation [%]</source>
+        <translation>feszültségesés [%]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>source resistance [Ω]</source>
+        <translation>belső ellenállás [Ω]</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>typical</source>
+        <translation>jellemző</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>resistor Uout / Iout</source>
+        <translation>ellenállás Uout / Iout</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>constant current Iout</source>
+        <translation>állandó áram Iout</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Rectifier</source>
+        <translation>&amp;Egyenirányító</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Transformer</source>
+        <translation>&amp;Transzformátor</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;C [uF]</source>
+        <translation>&amp;C [uF]</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;ESR [Ω]</source>
+        <translation>E&amp;SR [Ω]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Load</source>
+        <translation>&amp;Terhelés</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Voltage</source>
+        <translation>Feszültség</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Current</source>
+        <translation>Áram</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>time</source>
+        <translation>idő</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No simulation yet</source>
+        <translation>Még nincs szimuláció</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+213"/>
+        <source>Last two cycles</source>
+        <translation>Utolsó két periódus</translation>
+    </message>
+    <message>
+        <location line="-212"/>
+        <location line="+214"/>
+        <source>Switch-on</source>
+        <translation>Bekapcsolás</translation>
+    </message>
+    <message>
+        <location line="-208"/>
+        <source>Figure</source>
+        <translation>Jellemző</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Simulated</source>
+        <translation>Szimulált</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Module</source>
+        <translation>Modul</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>&amp;Simulate</source>
+        <translation>&amp;Szimuláció</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Megszakítás</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>E&amp;xport</source>
+        <translation>E&amp;xportálás</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Plot as &amp;PNG...</source>
+        <translation>Grafikon &amp;PNG-ként...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Plot as S&amp;VG...</source>
+        <translation>Grafikon S&amp;VG-ként...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Samples as &amp;CSV...</source>
+        <translation>Minták &amp;CSV-ként...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Close</source>
+        <translation>Bezárás</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Cancelled.</source>
+        <translation>Megszakítva.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>none</source>
+        <translation>nincs</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Standard: %1 uF</source>
+        <translation>Szabványos: %1 uF</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The transformer&apos;s value is no number of 0 or more.</source>
+        <translation>A transzformátor értéke nem 0 vagy annál nagyobb szám.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>ESR is no number of 0 or more.</source>
+        <translation>Az ESR nem 0 vagy annál nagyobb szám.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>C is no number of 0 or more.</source>
+        <translation>A C nem 0 vagy annál nagyobb szám.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Simulating from switch-on until the output settles...</source>
+        <translation>Szimuláció a bekapcsolástól a kimenet beállásáig...</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Settled after %1 cycles (%2 ms).</source>
+        <translation>%1 periódus (%2 ms) után beállt.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Not settled after %1 cycles: the figures are those of the last two.</source>
+        <translation>%1 periódus után sem állt be: a jellemzők az utolsó kettőéi.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Uout</source>
+        <translation>Uout</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>secondary voltage</source>
+        <translation>szekunder feszültség</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>diode D1</source>
+        <translation>D1 dióda</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>capacitor</source>
+        <translation>kondenzátor</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>secondary current</source>
+        <translation>szekunder áram</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Uout minimum</source>
+        <translation>Uout minimum</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uout mean</source>
+        <translation>Uout átlag</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uout maximum</source>
+        <translation>Uout maximum</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ripple peak to peak</source>
+        <translation>brumm csúcstól csúcsig</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ripple RMS</source>
+        <translation>brumm effektív értéke</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>diode peak current</source>
+        <translation>dióda csúcsárama</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>diode mean current</source>
+        <translation>dióda átlagárama</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>capacitor ripple current (RMS)</source>
+        <translation>kondenzátor hullámossági árama (eff.)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>secondary RMS current</source>
+        <translation>szekunder effektív áram</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>transformer</source>
+        <translation>transzformátor</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>conduction angle</source>
+        <translation>áramvezetési szög</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>switch-on peak current</source>
+        <translation>bekapcsolási csúcsáram</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>C simulated</source>
+        <translation>szimulált C</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>source resistance</source>
+        <translation>belső ellenállás</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>ESR</source>
+        <translation>ESR</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Simulation (ngspice, %1 cycles):</source>
+        <translation>Szimuláció (ngspice, %1 periódus):</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>module: %1</source>
+        <translation>modul: %1</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <location line="+8"/>
+        <source>Export the plot</source>
+        <translation>A grafikon exportálása</translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <source>PNG pictures (*.png)</source>
+        <translation>PNG képek (*.png)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>SVG pictures (*.svg)</source>
+        <translation>SVG képek (*.svg)</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Export the samples</source>
+        <translation>A minták exportálása</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV fájlok (*.csv)</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <location filename="../../src/forms/frmmain.ui"/>
@@ -374,7 +754,7 @@
         <translation>&amp;Névjegy...</translation>
     </message>
     <message>
-        <location filename="../../src/forms/frmmain.cpp" line="+170"/>
+        <location filename="../../src/forms/frmmain.cpp" line="+172"/>
         <source>Name [unit]</source>
         <translation>Név [egység]</translation>
     </message>
@@ -392,6 +772,11 @@
         <location line="+1"/>
         <source>Pos.</source>
         <translation>Poz.</translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <source>Si&amp;mulate...</source>
+        <translation>Szi&amp;muláció...</translation>
     </message>
     <message>
         <location line="+466"/>

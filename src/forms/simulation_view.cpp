@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QSplitter>
 #include <QTabWidget>
@@ -92,12 +93,16 @@ SimulationView::SimulationView(DialogSeam *dialogs, QWidget *parent)
     auto *source = new QHBoxLayout;
     source->addWidget(m_source, 1);
     source->addWidget(m_sourceValue);
-    left->addRow(tr("&Transformer"), source);
+    auto *sourceLabel = new QLabel(tr("&Transformer"), this);
+    sourceLabel->setBuddy(m_source);
+    left->addRow(sourceLabel, source);
     auto *right = new QFormLayout;
     auto *capacitor = new QHBoxLayout;
     capacitor->addWidget(m_capacitance, 1);
     capacitor->addWidget(m_standardC);
-    right->addRow(tr("C [uF]"), capacitor);
+    auto *capacitanceLabel = new QLabel(tr("&C [uF]"), this);
+    capacitanceLabel->setBuddy(m_capacitance);
+    right->addRow(capacitanceLabel, capacitor);
     right->addRow(tr("&ESR [Ω]"), m_esr);
     left->addRow(tr("&Load"), m_load);
     for (QFormLayout *form : {left, right})
@@ -195,7 +200,7 @@ SimulationView::SimulationView(DialogSeam *dialogs, QWidget *parent)
     setRunning(false);
     modelChanged();
     showFigures(nullptr);
-    resize(sizeHint().expandedTo(QSize(fontMetrics().averageCharWidth() * 130, fontMetrics().height() * 34)));
+    resize(sizeHint().expandedTo(QSize(fontMetrics().averageCharWidth() * 150, fontMetrics().height() * 36)));
 }
 
 SimulationView::~SimulationView() = default;
@@ -385,6 +390,14 @@ void SimulationView::showFigures(const SimulationResult *result)
         if (s.capacitanceUF > 0)
             new QTreeWidgetItem(m_figures, {tr("ESR"), number(s.esrOhm) + QStringLiteral(" Ω"), QString()});
     }
+    // The table is as wide as its three columns, so that no figure hides behind a
+    // scroll bar; the plot takes the rest.
+    int width = 2 * m_figures->frameWidth() + m_figures->verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < m_figures->columnCount(); ++c) {
+        m_figures->resizeColumnToContents(c);
+        width += m_figures->header()->sectionSize(c);
+    }
+    m_figures->setMinimumWidth(width);
 }
 
 QStringList SimulationView::reportLines() const

@@ -87,7 +87,7 @@ dont_save() { keys alt+n; sleep 0.3; }
 # Picks the n-th entry (from 0) of the sorted module list.
 choose_module() {
     click 300 35
-    sleep 0.3
+    sleep 1
     keys Home
     for _ in $(seq "$1"); do keys Down; done
     keys Return
@@ -129,6 +129,22 @@ parts_views() {
 # (the tabs' widths follow the language; the button stands at the right edge).
 calculate_and_open_parts() { click 640 432; keys Tab Right; sleep 0.3; }
 
+# The simulation view of a buffered rectifier (12 V, 1 A, 50 Hz), reached from
+# the module list by keys alone; the argument after the name is the module's
+# place in the list. The view opens over the window, so the shot is larger.
+simulation_view() {
+    choose_module "$2"
+    keys Tab Tab
+    typed 12; keys Tab; typed 1; keys Tab; typed 50; keys F5
+    sleep 3
+    local x=$((origin_x - 200 * ${SCALE:-1})) y=$((origin_y - 120 * ${SCALE:-1}))
+    local w=$((width + 400 * ${SCALE:-1})) h=$((height + 240 * ${SCALE:-1}))
+    ((x < 0)) && x=0; ((y < 0)) && y=0
+    import -window root -crop "${w}x${h}+${x}+${y}" +repage "$out/$1-simulation.png"
+    echo "  $out/$1-simulation.png"
+    keys Escape
+}
+
 echo "Screenshots in $out:"
 
 start
@@ -166,14 +182,23 @@ stop
 start
 parts_views en 1 3 10 9
 stop
+start
+simulation_view en 0
+stop
 
 LOCALE=hu_HU.UTF-8 start
 shot hungarian
 parts_views hu 7 8 5 4
 stop
+LOCALE=hu_HU.UTF-8 start
+simulation_view hu 2
+stop
 
 LOCALE=de_DE.UTF-8 start
 parts_views de 3 4 7 6
+stop
+LOCALE=de_DE.UTF-8 start
+simulation_view de 3
 stop
 
 start GTK_THEME=Adwaita:dark QT_QPA_PLATFORMTHEME=gtk3
@@ -181,10 +206,16 @@ choose_module 10
 shot dark-palette
 parts_views dark 1 3 10 9
 stop
+start GTK_THEME=Adwaita:dark QT_QPA_PLATFORMTHEME=gtk3
+simulation_view dark 0
+stop
 
 SCALE=2 start QT_SCALE_FACTOR=2
 shot scale-2x
 parts_views 2x 1 3 10 9
+stop
+SCALE=2 start QT_SCALE_FACTOR=2
+simulation_view 2x 0
 stop
 
 # The printed page, through the program's own print path into a PDF.

@@ -10,7 +10,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFormLayout>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -88,28 +88,45 @@ SimulationView::SimulationView(DialogSeam *dialogs, QWidget *parent)
     m_standardC = new QPushButton(this);
     m_standardC->setObjectName(QStringLiteral("StandardCapacitance"));
 
-    auto *left = new QFormLayout;
-    left->addRow(tr("&Rectifier"), m_rectifier);
+    // Label and field pairs, two a row: the rectifier and the capacitor, the
+    // transformer and the ESR, the load.
+    auto *models = new QGridLayout;
+    auto addLabel = [this, models](int row, int column, const QString &caption, QWidget *buddy) {
+        auto *label = new QLabel(caption, this);
+        label->setBuddy(buddy);
+        models->addWidget(label, row, column);
+        // The caption's whole width, with a little air: the label's own size
+        // hint falls a few pixels short of an underlined mnemonic's text.
+        QString shown = caption;
+        shown.remove(QLatin1Char('&'));
+        const int width = fontMetrics().horizontalAdvance(shown) + fontMetrics().averageCharWidth();
+        models->setColumnMinimumWidth(column, qMax(width, models->columnMinimumWidth(column)));
+    };
     auto *source = new QHBoxLayout;
     source->addWidget(m_source, 1);
     source->addWidget(m_sourceValue);
-    auto *sourceLabel = new QLabel(tr("&Transformer"), this);
-    sourceLabel->setBuddy(m_source);
-    left->addRow(sourceLabel, source);
-    auto *right = new QFormLayout;
     auto *capacitor = new QHBoxLayout;
     capacitor->addWidget(m_capacitance, 1);
     capacitor->addWidget(m_standardC);
-    auto *capacitanceLabel = new QLabel(tr("&C [uF]"), this);
-    capacitanceLabel->setBuddy(m_capacitance);
-    right->addRow(capacitanceLabel, capacitor);
-    right->addRow(tr("&ESR [Ω]"), m_esr);
-    left->addRow(tr("&Load"), m_load);
-    for (QFormLayout *form : {left, right})
-        form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-    auto *models = new QHBoxLayout;
-    models->addLayout(left, 3);
-    models->addLayout(right, 2);
+    addLabel(0, 0, tr("&Rectifier"), m_rectifier);
+    models->addWidget(m_rectifier, 0, 1);
+    addLabel(1, 0, tr("&Transformer"), m_source);
+    models->addLayout(source, 1, 1);
+    addLabel(2, 0, tr("&Load"), m_load);
+    models->addWidget(m_load, 2, 1);
+    addLabel(0, 2, tr("&C [uF]"), m_capacitance);
+    models->addLayout(capacitor, 0, 3);
+    addLabel(1, 2, tr("&ESR [Ω]"), m_esr);
+    models->addWidget(m_esr, 1, 3);
+    // The lists may be narrower than their longest entry, so that the captions
+    // beside them keep their room in a narrow window.
+    for (QComboBox *box : {m_rectifier, m_source, m_load}) {
+        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        box->setMinimumContentsLength(12);
+    }
+    m_sourceValue->setMaximumWidth(fontMetrics().averageCharWidth() * 10);
+    models->setColumnStretch(1, 3);
+    models->setColumnStretch(3, 2);
 
     m_cyclesPlot = new WaveformPlot(this);
     m_cyclesPlot->setObjectName(QStringLiteral("CyclesPlot"));
@@ -383,12 +400,19 @@ void SimulationView::showFigures(const SimulationResult *result)
     }
     if (result) {
         const SimulationSetup &s = result->setup;
-        new QTreeWidgetItem(m_figures, {tr("C simulated"), number(s.capacitanceUF) + QStringLiteral(" uF"),
-                                        s.moduleCapacitanceUF > 0 ? number(s.moduleCapacitanceUF) + QStringLiteral(" uF")
-                                                                  : QString()});
-        new QTreeWidgetItem(m_figures, {tr("source resistance"), number(s.sourceResistanceOhm) + QStringLiteral(" Ω"), QString()});
+        QList<QTreeWidgetItem *> models{
+            new QTreeWidgetItem(m_figures, {tr("C simulated"), number(s.capacitanceUF) + QStringLiteral(" uF"),
+                                            s.moduleCapacitanceUF > 0
+                                                ? number(s.moduleCapacitanceUF) + QStringLiteral(" uF")
+                                                : QString()}),
+            new QTreeWidgetItem(m_figures, {tr("source resistance"), number(s.sourceResistanceOhm) + QStringLiteral(" Ω"),
+                                            QString()})};
         if (s.capacitanceUF > 0)
-            new QTreeWidgetItem(m_figures, {tr("ESR"), number(s.esrOhm) + QStringLiteral(" Ω"), QString()});
+            models << new QTreeWidgetItem(m_figures, {tr("ESR"), number(s.esrOhm) + QStringLiteral(" Ω"), QString()});
+        for (QTreeWidgetItem *item : models) {
+            item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+            item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+        }
     }
     // The table is as wide as its three columns, so that no figure hides behind a
     // scroll bar; the plot takes the rest.

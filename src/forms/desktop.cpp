@@ -28,9 +28,12 @@ int RunDesktop(int argc, char *argv[], QTranslator *catalogue)
     QApplication app(qtArgc, qtArgv);
     QApplication::setApplicationName(QStringLiteral("voltsmith"));
     QGuiApplication::setDesktopFileName(QStringLiteral("voltsmith"));
-    // The installed icon theme's copy where there is one, our own otherwise.
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("voltsmith"),
-                                                 QIcon(QStringLiteral(":/icons/voltsmith.svg"))));
+    // The installed icon theme's copy where there is one, our own otherwise: the
+    // drawn sizes, which need no SVG renderer at start-up.
+    QIcon ownIcon;
+    for (int size : {16, 24, 32, 48, 64, 128})
+        ownIcon.addFile(QStringLiteral(":/icons/voltsmith-%1.png").arg(size), QSize(size, size));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("voltsmith"), ownIcon));
     // The catalogue was read before the application existed; now it can also
     // translate the windows. Qt's own dialogs and buttons follow in the same
     // language, and only in a language the program speaks: an English window

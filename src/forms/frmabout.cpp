@@ -34,6 +34,12 @@ AboutBox::AboutBox(QWidget *parent)
 
 AboutBox::~AboutBox() = default;
 
+QString AboutBox::TitleLine()
+{
+    // The source text of the form's Label1, translated as uic translates it.
+    return QCoreApplication::translate("TForm2", "Voltsmith v") + ProgramVersion;
+}
+
 QString AboutBox::titleLine() const
 {
     return ui->Label1->text();

@@ -21,6 +21,9 @@ public:
 
     // "Voltsmith v0.2.1", composed when the box is created.
     QString titleLine() const;
+    // The same line without an About box: "Voltsmith v" in the user's language
+    // and the version.
+    static QString TitleLine();
     void setDialogSeam(DialogSeam *dialogs) { m_dialogs = dialogs; }
 
     // The contact address, opened in the mailer (tests click it).

@@ -33,6 +33,7 @@
 #include <QScreen>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QIcon>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -81,11 +82,6 @@ MainWindow::MainWindow(QWidget *parent)
     setUpStatusBar();
     setUpGrids();
     setUpPartsView();
-    // The About box and the Preferences dialog live as long as the window.
-    m_form2 = new AboutBox(this);
-    m_form4 = new PreferencesDialog(this);
-    m_form2->setDialogSeam(m_dialogs.get());
-    m_form4->setDialogSeam(m_dialogs.get());
     connectHandlers();
 
     // The window opens in the middle of the screen.
@@ -108,8 +104,74 @@ void MainWindow::setCommandLine(const QStringList &arguments)
 void MainWindow::setDialogSeam(std::unique_ptr<DialogSeam> dialogs)
 {
     m_dialogs = std::move(dialogs);
-    m_form2->setDialogSeam(m_dialogs.get());
-    m_form4->setDialogSeam(m_dialogs.get());
+    if (m_form2)
+        m_form2->setDialogSeam(m_dialogs.get());
+    if (m_form4)
+        m_form4->setDialogSeam(m_dialogs.get());
+}
+
+AboutBox *MainWindow::aboutBox() const
+{
+    // The About box and the Preferences dialog live as long as the window from
+    // their first opening on.
+    if (!m_form2) {
+        auto *self = const_cast<MainWindow *>(this);
+        m_form2 = new AboutBox(self);
+        m_form2->setDialogSeam(m_dialogs.get());
+    }
+    return m_form2;
+}
+
+PreferencesDialog *MainWindow::preferences() const
+{
+    if (!m_form4) {
+        auto *self = const_cast<MainWindow *>(this);
+        m_form4 = new PreferencesDialog(self);
+        m_form4->setDialogSeam(m_dialogs.get());
+        connect(m_form4, &PreferencesDialog::settingsApplied, self,
+                [self] { self->showOnlineState("frmpref.message05", "frmpref.message06"); });
+    }
+    return m_form4;
+}
+
+void MainWindow::loadMenuIcons()
+{
+    // The icon theme's icon where it has one, our own picture otherwise. Looked
+    // up when a menu first opens, not at start-up: until then nobody sees them.
+    if (m_menuIconsLoaded)
+        return;
+    m_menuIconsLoaded = true;
+    static const struct {
+        const char *object;
+        const char *theme;
+        const char *fallback;
+    } icons[] = {
+        {"MenuItem31", "document-open-recent", ":/icons/actions/document-open-recent.svg"},
+        {"MenuItem35", "applications-internet", ":/icons/actions/applications-internet.svg"},
+        {"MenuItem14", "document-save", ":/icons/actions/document-save.svg"},
+        {"MenuItem27", "document-open", ":/icons/actions/document-open.svg"},
+        {"MenuItem7", "document-save-as", ":/icons/actions/document-save-as.svg"},
+        {"MenuItem29", "document-print", ":/icons/actions/document-print.svg"},
+        {"MenuItem9", "application-exit", ":/icons/actions/application-exit.svg"},
+        {"MenuItem40", "edit-clear", ":/icons/actions/edit-clear.svg"},
+        {"MenuItem41", "accessories-calculator", ":/icons/actions/accessories-calculator.svg"},
+        {"MenuItem12", "preferences-system", ":/icons/actions/preferences-system.svg"},
+        {"MenuItem19", "document-save", ":/icons/actions/document-save.svg"},
+        {"MenuItem2", "help-contents", ":/icons/actions/help-contents.svg"},
+        {"MenuItem15", "system-software-update", ":/icons/actions/system-software-update.svg"},
+        {"MenuItem33", "tools-report-bug", ":/icons/actions/tools-report-bug.svg"},
+        {"MenuItem36", "go-home", ":/icons/actions/go-home.svg"},
+        {"MenuItem20", "internet-web-browser", ":/icons/actions/internet-web-browser.svg"},
+        {"MenuItem21", "user-home", ":/icons/actions/user-home.svg"},
+        {"MenuItem6", "help-about", ":/icons/actions/help-about.svg"},
+    };
+    for (const auto &entry : icons) {
+        const QIcon icon = QIcon::fromTheme(QLatin1String(entry.theme), QIcon(QLatin1String(entry.fallback)));
+        if (auto *menu = findChild<QMenu *>(QLatin1String(entry.object)))
+            menu->setIcon(icon);
+        else if (auto *action = findChild<QAction *>(QLatin1String(entry.object)))
+            action->setIcon(icon);
+    }
 }
 
 DialogSeam &MainWindow::dialogs()
@@ -257,8 +319,8 @@ void MainWindow::connectHandlers()
     connect(ui->MenuItem36, &QAction::triggered, this, &MainWindow::MenuItem36Click);
     connect(ui->MenuItem20, &QAction::triggered, this, &MainWindow::MenuItem20Click);
     connect(ui->MenuItem21, &QAction::triggered, this, &MainWindow::MenuItem21Click);
-    connect(m_form4, &PreferencesDialog::settingsApplied, this,
-            [this] { showOnlineState("frmpref.message05", "frmpref.message06"); });
+    for (QMenu *menu : {ui->MenuItem1, ui->MenuItem39, ui->MenuItem10, ui->MenuItem5})
+        connect(menu, &QMenu::aboutToShow, this, &MainWindow::loadMenuIcons);
 }
 
 void MainWindow::showEvent(QShowEvent *event)
@@ -278,7 +340,7 @@ void MainWindow::FormShow()
     if (LoadUserSettings() == SettingsResult::ReadFailed)
         m_dialogs->showMessage(this, message("untcommonproc.message01"));
 
-    SetApplicationTitle(m_form2->titleLine());
+    SetApplicationTitle(AboutBox::TitleLine());
 
     const QString first = m_commandLine.value(1);
     if (first == QLatin1String("-o") || first == QLatin1String("--offline"))
@@ -360,14 +422,14 @@ void MainWindow::showOnlineState(const char *offLineId, const char *onLineId)
 void MainWindow::MenuItem12Click()
 {
     // Modeless: the main window stays usable; a second request brings it forward.
-    m_form4->show();
-    m_form4->raise();
-    m_form4->activateWindow();
+    preferences()->show();
+    preferences()->raise();
+    preferences()->activateWindow();
 }
 
 void MainWindow::MenuItem6Click()
 {
-    m_form2->exec();
+    aboutBox()->exec();
 }
 
 void MainWindow::openInBrowser(const QString &target)

@@ -48,8 +48,9 @@ public:
     quint8 activeModule() const { return m_activeModule; }
     bool workModified() const { return m_workModified; }
 
-    AboutBox *aboutBox() const { return m_form2; }
-    PreferencesDialog *preferences() const { return m_form4; }
+    // Made when first needed: most runs never open them.
+    AboutBox *aboutBox() const;
+    PreferencesDialog *preferences() const;
 
     // The "Load recent" list.
     const RecentFileList &recentFiles() const { return m_recentFiles; }
@@ -137,8 +138,11 @@ private:
 
     std::unique_ptr<Ui::TForm1> ui;
     std::unique_ptr<DialogSeam> m_dialogs;
-    AboutBox *m_form2 = nullptr;  // the About box, created with the window
-    PreferencesDialog *m_form4 = nullptr;  // the Preferences dialog, created with the window
+    mutable AboutBox *m_form2 = nullptr;  // the About box, made when first opened
+    mutable PreferencesDialog *m_form4 = nullptr;  // the Preferences dialog, made when first opened
+    // Menu icons are looked up in the icon theme when a menu first opens.
+    void loadMenuIcons();
+    bool m_menuIconsLoaded = false;
     VersionCheck *m_versionCheck = nullptr;
     QString m_versionSite;
     QLabel *m_modePanel = nullptr;

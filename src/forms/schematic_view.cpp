@@ -1,51 +1,158 @@
 #include "forms/schematic_view.h"
 
+#include <QFile>
 #include <QImageReader>
 #include <QPainter>
 
+#include <png.h>
+
 #include <algorithm>
+#include <cmath>
+#include <csetjmp>
+#include <cstdio>
+#include <memory>
 #include <vector>
 
 namespace {
 
-// Area-average reduction of a grey picture, one axis at a time. The general
-// smooth scaling first converts the picture to 32 bits a pixel, four times its
-// size; this keeps the start-up's memory down to the picture itself.
-QImage shrinkGrey(const QImage &source, const QSize &target)
+// The widths [from, to) of source positions that fall into each target cell
+// when `sourceLength` positions are averaged down to `targetLength`.
+struct Span {
+    int first, last;  // source positions touched
+    double from, to;
+};
+
+std::vector<Span> spansOf(int sourceLength, int targetLength)
 {
-    const int sw = source.width(), sh = source.height();
-    const int tw = target.width(), th = target.height();
-    // Weights of the source positions [from, to) that fall into target cell i.
-    auto spans = [](int sourceLength, int targetLength, int i, double &from, double &to) {
-        const double scale = double(sourceLength) / targetLength;
-        from = i * scale;
-        to = (i + 1) * scale;
+    std::vector<Span> spans(static_cast<size_t>(targetLength));
+    const double scale = double(sourceLength) / targetLength;
+    for (int i = 0; i < targetLength; ++i) {
+        const double from = i * scale, to = (i + 1) * scale;
+        spans[size_t(i)] = {int(from), std::min(sourceLength - 1, int(std::ceil(to)) - 1), from, to};
+    }
+    return spans;
+}
+
+// The size in a PNG file's header, or false when the file is no PNG.
+bool readPngSize(const QString &path, QSize *size)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray head = file.read(24);
+    // The signature, then the IHDR chunk: length, type, width, height (big-endian).
+    if (head.size() < 24 || png_sig_cmp(reinterpret_cast<png_const_bytep>(head.constData()), 0, 8) != 0
+        || head.mid(12, 4) != "IHDR")
+        return false;
+    auto word = [&head](int at) {
+        return (quint32(uchar(head[at])) << 24) | (quint32(uchar(head[at + 1])) << 16)
+               | (quint32(uchar(head[at + 2])) << 8) | quint32(uchar(head[at + 3]));
     };
-    std::vector<float> rows(size_t(tw) * size_t(sh));
+    const quint32 width = word(16), height = word(20);
+    if (width == 0 || height == 0 || width > 65535 || height > 65535)
+        return false;
+    *size = QSize(int(width), int(height));
+    return true;
+}
+
+// Reads a PNG file row by row into grey and averages it down to `target` as it
+// goes, so that the full-size picture is never in memory: a schematic is far
+// larger than the panel shows it. Returns a null image on any error, and for
+// pictures it cannot stream (interlaced ones) or enlarge; `size` gets the
+// picture's own size when the header could be read.
+QImage readGreyShrunk(const QString &path, QSize target, QSize *size)
+{
+    const std::unique_ptr<FILE, int (*)(FILE *)> file(std::fopen(QFile::encodeName(path).constData(), "rb"),
+                                                      &std::fclose);
+    if (!file)
+        return {};
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    // libpng reports errors by longjmp back here: what the reading changes lives
+    // behind a pointer set before, so nothing on this frame is left stale.
+    struct Work {
+        QImage image;
+        std::vector<png_byte> row;
+        std::vector<float> line, sums[2];
+    };
+    const auto work = std::make_unique<Work>();
+    if (!png || !info || setjmp(png_jmpbuf(png))) {
+        png_destroy_read_struct(png ? &png : nullptr, info ? &info : nullptr, nullptr);
+        return {};
+    }
+    png_init_io(png, file.get());
+    png_read_info(png, info);
+    const int sw = int(png_get_image_width(png, info)), sh = int(png_get_image_height(png, info));
+    if (size)
+        *size = QSize(sw, sh);
+    const int colour = png_get_color_type(png, info);
+    const bool streamable = png_get_interlace_type(png, info) == PNG_INTERLACE_NONE;
+    if (target.isEmpty() || target.width() > sw || target.height() > sh || !streamable) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        return {};
+    }
+    // Every kind of PNG arrives as 8-bit grey, without alpha.
+    png_set_strip_16(png);
+    png_set_strip_alpha(png);
+    if (colour == PNG_COLOR_TYPE_PALETTE)
+        png_set_palette_to_rgb(png);
+    if (colour == PNG_COLOR_TYPE_GRAY)
+        png_set_expand_gray_1_2_4_to_8(png);
+    if (colour & PNG_COLOR_MASK_COLOR)
+        png_set_rgb_to_gray_fixed(png, 1, -1, -1);
+    png_read_update_info(png, info);
+    if (png_get_channels(png, info) != 1) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        return {};
+    }
+
+    const int tw = target.width(), th = target.height();
+    const std::vector<Span> across = spansOf(sw, tw), down = spansOf(sh, th);
+    work->image = QImage(target, QImage::Format_Grayscale8);
+    work->row.resize(png_get_rowbytes(png, info));
+    work->line.resize(size_t(tw));
+    work->sums[0].assign(size_t(tw), 0.0f);
+    work->sums[1].assign(size_t(tw), 0.0f);
+    std::vector<png_byte> &row = work->row;
+    std::vector<float> &line = work->line;
+    std::vector<float> *sums = work->sums;
+    int ty = 0;  // the first target row not yet written
     for (int y = 0; y < sh; ++y) {
-        const uchar *line = source.constScanLine(y);
+        png_read_row(png, row.data(), nullptr);
         for (int x = 0; x < tw; ++x) {
-            double from, to;
-            spans(sw, tw, x, from, to);
+            const Span &span = across[size_t(x)];
             double sum = 0;
-            for (int k = int(from); k < sw && k < to; ++k)
-                sum += line[k] * (std::min(to, k + 1.0) - std::max(from, double(k)));
-            rows[size_t(y) * tw + x] = float(sum / (to - from));
+            for (int k = span.first; k <= span.last; ++k)
+                sum += row[size_t(k)] * (std::min(span.to, k + 1.0) - std::max(span.from, double(k)));
+            line[size_t(x)] = float(sum);  // not yet divided by the cell's width
+        }
+        // A source row adds to the target rows it overlaps: the current one, and
+        // the next when it straddles their boundary.
+        for (int t = ty; t < th && t <= ty + 1; ++t) {
+            const Span &span = down[size_t(t)];
+            const double weight = std::min(span.to, y + 1.0) - std::max(span.from, double(y));
+            if (weight <= 0)
+                continue;
+            std::vector<float> &sum = sums[t & 1];
+            for (int x = 0; x < tw; ++x)
+                sum[size_t(x)] += float(line[size_t(x)] * weight);
+        }
+        // Target rows that end within this source row are complete.
+        while (ty < th && (down[size_t(ty)].to <= y + 1.0 || y == sh - 1)) {
+            const Span &span = down[size_t(ty)];
+            std::vector<float> &sum = sums[ty & 1];
+            uchar *out = work->image.scanLine(ty);
+            for (int x = 0; x < tw; ++x) {
+                const double area = (span.to - span.from) * (across[size_t(x)].to - across[size_t(x)].from);
+                out[x] = uchar(std::clamp(sum[size_t(x)] / area + 0.5, 0.0, 255.0));
+            }
+            std::fill(sum.begin(), sum.end(), 0.0f);
+            ++ty;
         }
     }
-    QImage result(target, QImage::Format_Grayscale8);
-    for (int y = 0; y < th; ++y) {
-        double from, to;
-        spans(sh, th, y, from, to);
-        uchar *line = result.scanLine(y);
-        for (int x = 0; x < tw; ++x) {
-            double sum = 0;
-            for (int k = int(from); k < sh && k < to; ++k)
-                sum += rows[size_t(k) * tw + x] * (std::min(to, k + 1.0) - std::max(from, double(k)));
-            line[x] = uchar(std::clamp(sum / (to - from) + 0.5, 0.0, 255.0));
-        }
-    }
-    return result;
+    png_read_end(png, nullptr);
+    png_destroy_read_struct(&png, &info, nullptr);
+    return std::move(work->image);
 }
 
 } // namespace
@@ -56,23 +163,61 @@ SchematicView::SchematicView(QWidget *parent)
     setAutoFillBackground(true);
 }
 
+QSize SchematicView::fittedSize(const QSize &picture) const
+{
+    return picture.scaled(size() - QSize(4, 4), Qt::KeepAspectRatio);
+}
+
+QPixmap SchematicView::scaledPicture(const QString &path, QSize *pictureSize) const
+{
+    // The picture is read afresh at the size shown; it is not kept at full size.
+    const qreal ratio = devicePixelRatioF();
+    QSize size;
+    QSize target;
+    if (!readPngSize(path, &size))
+        return {};
+    const QSize fitted = fittedSize(size);
+    // A view not laid out yet still reads the whole file, to know that it can.
+    target = fitted.isEmpty() ? size.scaled(QSize(64, 64), Qt::KeepAspectRatio) : fitted * ratio;
+    QImage shrunk = readGreyShrunk(path, target, nullptr);
+    if (shrunk.isNull()) {
+        // Enlarged, interlaced or otherwise unusual: the general way.
+        const QImage whole = QImageReader(path, "png").read();
+        if (whole.isNull())
+            return {};
+        shrunk = whole.scaled(target, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
+    *pictureSize = size;
+    QPixmap pixmap = QPixmap::fromImage(shrunk);
+    pixmap.setDevicePixelRatio(fitted.isEmpty() ? 1.0 : ratio);
+    return pixmap;
+}
+
 bool SchematicView::loadPicture(const QString &path)
 {
-    QImageReader reader(path, "png");
-    QImage picture = reader.read();
-    if (picture.isNull()) {
+    QSize size;
+    const QPixmap scaled = scaledPicture(path, &size);
+    if (scaled.isNull()) {
         clear();
         return false;
     }
-    m_picture = picture;
-    m_scaled = QPixmap();
+    m_path = path;
+    m_pictureSize = size;
+    m_scaled = scaled;
     update();
     return true;
 }
 
+QImage SchematicView::picture() const
+{
+    // The full picture, for the printed page.
+    return m_path.isEmpty() ? QImage() : QImageReader(m_path, "png").read();
+}
+
 void SchematicView::clear()
 {
-    m_picture = QImage();
+    m_path.clear();
+    m_pictureSize = QSize();
     m_scaled = QPixmap();
     update();
 }
@@ -84,21 +229,19 @@ void SchematicView::paintEvent(QPaintEvent *)
         painter.setPen(QPen(palette().highlight(), 1, Qt::DotLine));
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
-    if (m_picture.isNull())
+    if (m_path.isEmpty())
         return;
     // Scaled smoothly once per size, at the screen's pixel density.
     const qreal ratio = devicePixelRatioF();
-    const QSize fitted = m_picture.size().scaled(size() - QSize(4, 4), Qt::KeepAspectRatio);
+    const QSize fitted = fittedSize(m_pictureSize);
     if (fitted.isEmpty())
         return;
     if (m_scaled.isNull() || m_scaled.deviceIndependentSize().toSize() != fitted
         || m_scaled.devicePixelRatio() != ratio) {
-        const QSize pixels = fitted * ratio;
-        const bool shrinking = pixels.width() < m_picture.width() && pixels.height() < m_picture.height();
-        m_scaled = QPixmap::fromImage(shrinking && m_picture.format() == QImage::Format_Grayscale8
-                                          ? shrinkGrey(m_picture, pixels)
-                                          : m_picture.scaled(pixels, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-        m_scaled.setDevicePixelRatio(ratio);
+        QSize size;
+        m_scaled = scaledPicture(m_path, &size);
+        if (m_scaled.isNull())
+            return;  // the file went away since it was loaded
     }
     painter.drawPixmap(QPoint((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), m_scaled);
 }

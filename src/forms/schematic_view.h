@@ -13,9 +13,11 @@ public:
     explicit SchematicView(QWidget *parent = nullptr);
 
     // Loads a PNG picture; on any failure the view is cleared and false returned.
+    // Only the size shown is kept in memory.
     bool loadPicture(const QString &path);
     void clear();
-    const QImage &picture() const { return m_picture; }
+    // The picture at full size, read again from its file; null without one.
+    QImage picture() const;
 
     QSize sizeHint() const override { return {360, 300}; }
 
@@ -23,6 +25,12 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QImage m_picture;
-    QPixmap m_scaled;  // m_picture fitted to the view, kept until the size changes
+    QSize fittedSize(const QSize &picture) const;
+    // The picture in `path` fitted to the view at its pixel density; null when
+    // the file cannot be read whole.
+    QPixmap scaledPicture(const QString &path, QSize *pictureSize) const;
+
+    QString m_path;
+    QSize m_pictureSize;
+    QPixmap m_scaled;  // the picture fitted to the view, kept until the size changes
 };

@@ -1,0 +1,113 @@
+// The schematic panel reads its picture row by row at the size it shows it:
+// every kind of PNG comes out as the smooth reduction of the whole picture, a
+// file cut short is refused like a missing one, and the printed page still
+// gets the picture at full size.
+#include "forms/schematic_view.h"
+
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// A grey test card: a black left half, a white right half, a mid-grey band
+// across and a one-pixel white line in the black; 400 × 300.
+QImage testCard()
+{
+    QImage card(400, 300, QImage::Format_RGB32);
+    card.fill(Qt::black);
+    for (int y = 0; y < 300; ++y) {
+        for (int x = 200; x < 400; ++x)
+            card.setPixel(x, y, qRgb(255, 255, 255));
+        card.setPixel(50, y, qRgb(255, 255, 255));
+    }
+    for (int y = 120; y < 180; ++y) {
+        for (int x = 0; x < 400; ++x)
+            card.setPixel(x, y, qRgb(128, 128, 128));
+    }
+    return card;
+}
+
+} // namespace
+
+class TestSchematicView : public QObject {
+    Q_OBJECT
+
+private slots:
+    void readsEveryKindAtTheSizeShown_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::newRow("grey, 8 bits") << int(QImage::Format_Grayscale8);
+        QTest::newRow("grey, 16 bits") << int(QImage::Format_Grayscale16);
+        QTest::newRow("colour") << int(QImage::Format_RGB32);
+        QTest::newRow("colour with alpha") << int(QImage::Format_ARGB32);
+        QTest::newRow("palette") << int(QImage::Format_Indexed8);
+        QTest::newRow("one bit") << int(QImage::Format_Mono);
+    }
+
+    void readsEveryKindAtTheSizeShown()
+    {
+        QFETCH(int, format);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("card.png"));
+        const QImage card = testCard();
+        QVERIFY(card.convertToFormat(QImage::Format(format)).save(path, "PNG"));
+        const QImage expected = QImage(path).convertToFormat(QImage::Format_Grayscale8);
+
+        SchematicView view;
+        view.resize(204, 154);  // the picture fits as 200 × 150, half its size
+        QVERIFY(view.loadPicture(path));
+        const QImage shown = view.grab().toImage().convertToFormat(QImage::Format_Grayscale8);
+        // Each shown pixel is the mean of its 2 × 2 source pixels.
+        const QRect picture(2, 2, 200, 150);
+        int worst = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                const int mean = (qGray(expected.pixel(2 * x, 2 * y)) + qGray(expected.pixel(2 * x + 1, 2 * y))
+                                  + qGray(expected.pixel(2 * x, 2 * y + 1)) + qGray(expected.pixel(2 * x + 1, 2 * y + 1))
+                                  + 2) / 4;
+                worst = qMax(worst, qAbs(qGray(shown.pixel(picture.x() + x, picture.y() + y)) - mean));
+            }
+        }
+        QVERIFY2(worst <= 1, qPrintable(QStringLiteral("off by %1").arg(worst)));
+        // The thin line survives as a half-bright column.
+        QCOMPARE(qGray(shown.pixel(2 + 25, 2 + 20)), 128);
+        // The page gets the whole picture.
+        QCOMPARE(view.picture().size(), QSize(400, 300));
+    }
+
+    void fileCutShortIsRefused()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("card.png"));
+        QVERIFY(testCard().save(path, "PNG"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.resize(file.size() / 2));
+        file.close();
+
+        SchematicView view;
+        view.resize(204, 154);
+        QVERIFY(!view.loadPicture(path));
+        QVERIFY(view.picture().isNull());
+        QVERIFY(!view.loadPicture(folder.filePath(QStringLiteral("missing.png"))));
+    }
+
+    // A panel larger than the picture enlarges it the general way.
+    void largerPanelEnlarges()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("card.png"));
+        QVERIFY(testCard().convertToFormat(QImage::Format_Grayscale8).save(path, "PNG"));
+        SchematicView view;
+        view.resize(804, 604);
+        QVERIFY(view.loadPicture(path));
+        const QImage shown = view.grab().toImage();
+        QCOMPARE(qGray(shown.pixel(2 + 40, 2 + 100)), 0);
+        QCOMPARE(qGray(shown.pixel(2 + 700, 2 + 100)), 255);
+    }
+};
+
+QTEST_MAIN(TestSchematicView)
+#include "tst_schematic_view.moc"

@@ -18,7 +18,7 @@
 #include "design/parts_report.h"
 #include "sim/simulation_setup.h"
 #include "common/launcher.h"
-#include "online/version_check.h"
+#include "online/online_module.h"
 #include "forms/dialog_seam.h"
 #include "forms/frmabout.h"
 #include "forms/frmpref.h"
@@ -36,12 +36,14 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QPointer>
 #include <QPrinter>
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QTreeWidget>
 
 namespace {
@@ -416,14 +418,18 @@ void MainWindow::fitRowsAtStart()
 void MainWindow::startVersionCheck()
 {
     // The answer arrives on the event loop while the window is already usable.
-    m_versionCheck = new VersionCheck(this);
-    connect(m_versionCheck, &VersionCheck::finished, this, [this](bool newer) {
-        if (newer)
-            m_noticePanel->setText(panelText(message("frmmain.message05")));
-        m_versionCheck->deleteLater();
-        m_versionCheck = nullptr;
+    // The check's module (and QtNetwork with it) is loaded once the window has
+    // been drawn, not before. A module that cannot be loaded is no newer version.
+    QTimer::singleShot(0, this, [this] {
+        const OnlineModule *online = LoadOnlineModule(ProgramFolder);
+        if (!online)
+            return;
+        QPointer<MainWindow> window(this);
+        online->startCheck(this, m_versionSite, UserSettings.OffLineMode, [window](bool newer) {
+            if (window && newer)
+                window->m_noticePanel->setText(panelText(message("frmmain.message05")));
+        });
     });
-    m_versionCheck->start(m_versionSite, UserSettings.OffLineMode);
 }
 
 void MainWindow::showOnlineState(const char *offLineId, const char *onLineId)
@@ -462,7 +468,8 @@ void MainWindow::MenuItem15Click()
     if (UserSettings.OffLineMode)
         return;
     QApplication::setOverrideCursor(Qt::BusyCursor);
-    const bool newer = CheckForNewVersion(m_versionSite, UserSettings.OffLineMode);
+    const OnlineModule *online = LoadOnlineModule(ProgramFolder);
+    const bool newer = online && online->checkNow(m_versionSite, UserSettings.OffLineMode);
     QApplication::restoreOverrideCursor();
     m_dialogs->showMessage(this, message(newer ? "frmmain.message05" : "frmmain.message16"));
 }

@@ -25,7 +25,6 @@ struct PartsList;
 class AboutBox;
 class PreferencesDialog;
 class ValueGrid;
-class VersionCheck;
 
 namespace Ui {
 class TForm1;
@@ -143,7 +142,6 @@ private:
     // Menu icons are looked up in the icon theme when a menu first opens.
     void loadMenuIcons();
     bool m_menuIconsLoaded = false;
-    VersionCheck *m_versionCheck = nullptr;
     QString m_versionSite;
     QLabel *m_modePanel = nullptr;
     QLabel *m_markerPanel = nullptr;

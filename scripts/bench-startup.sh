@@ -6,6 +6,10 @@
 #   - peak memory: the program's maximum resident set size from start until its window is
 #     shown and it is closed, measured with /usr/bin/time -v.
 #
+# The two programs run in turns, one of each per round; the table gives means with their
+# standard deviation, then medians with their quartiles and the median of the rounds'
+# own ratios.
+#
 # The floor is scripts/bench/minimal_window.cpp, a QMainWindow holding a QTableWidget, built
 # in Release mode into build/bench-baseline. Both programs are measured the same way.
 #
@@ -386,6 +390,22 @@ stats() {
             printf "%.1f %.1f\n", m, sqrt(v / (NR - 1))
         }'
 }
+# median, first and third quartile of the last $runs values in a file, divided by $2
+quartiles() {
+    tail -n "$runs" "$1" | awk -v d="$2" '{ print $1 / d }' | sort -n | awk '
+        function at(p,   i, lo) {
+            i = 1 + (NR - 1) * p; lo = int(i)
+            return lo < NR ? x[lo] + (x[lo + 1] - x[lo]) * (i - lo) : x[lo]
+        }
+        { x[NR] = $1 }
+        END { if (NR < 2) exit 1; printf "%.1f %.1f %.1f\n", at(0.5), at(0.25), at(0.75) }'
+}
+# median of the rounds' own ratios (the two programs of one round side by side),
+# of the last $runs lines of two files
+paired_ratio() {
+    paste <(tail -n "$runs" "$1") <(tail -n "$runs" "$2") | awk '{ print $1 / $2 }' | sort -n |
+        awk '{ x[NR] = $1 } END { printf "%.2f\n", NR % 2 ? x[(NR + 1) / 2] : (x[NR / 2] + x[NR / 2 + 1]) / 2 }'
+}
 median() {
     sort -n "$1" | awk '{ x[NR] = $1 } END { if (NR % 2) print x[(NR + 1) / 2]; else print (x[NR / 2] + x[NR / 2 + 1]) / 2 }'
 }
@@ -427,3 +447,22 @@ row 'ratio' "$(ratio "${mean[voltsmith]}" "${mean[baseline]}") ×" \
     "$(ratio "${map_mean[voltsmith]}" "${map_mean[baseline]}") ×" \
     "$(ratio "${rss[voltsmith]}" "${rss[baseline]}") ×"
 echo "(ratio = voltsmith / baseline)"
+
+# The same runs by medians, which a single slow run does not move, with the
+# interquartile range as the spread; the ratio is the median of the rounds' own
+# ratios, each taken between two runs made one after the other.
+declare -A med q1 q3 map_med map_q1 map_q3
+for name in "${names[@]}"; do
+    read -r "med[$name]" "q1[$name]" "q3[$name]" < <(quartiles "$work/$name.time" 1)
+    read -r "map_med[$name]" "map_q1[$name]" "map_q3[$name]" < <(quartiles "$work/$name.map" 1000)
+done
+echo
+row program 'to window, whole run' 'launch to map' ''
+row '' '(median, quartiles)' '(median, quartiles)' ''
+for name in "${names[@]}"; do
+    row "$name" "${med[$name]} ms (${q1[$name]}–${q3[$name]})" \
+        "${map_med[$name]} ms (${map_q1[$name]}–${map_q3[$name]})" ''
+done
+row 'ratio' "$(paired_ratio "$work/voltsmith.time" "$work/baseline.time") ×" \
+    "$(paired_ratio "$work/voltsmith.map" "$work/baseline.map") ×" ''
+echo "(ratio = median over the rounds of voltsmith / baseline in the same round)"

@@ -74,6 +74,8 @@ QImage readGreyShrunk(const QString &path, QSize target, QSize *size)
         QImage image;
         std::vector<png_byte> row;
         std::vector<float> line, sums[2];
+        std::vector<int> cell;
+        std::vector<float> first, second;
     };
     const auto work = std::make_unique<Work>();
     if (!png || !info || setjmp(png_jmpbuf(png))) {
@@ -113,18 +115,35 @@ QImage readGreyShrunk(const QString &path, QSize target, QSize *size)
     work->line.resize(size_t(tw));
     work->sums[0].assign(size_t(tw), 0.0f);
     work->sums[1].assign(size_t(tw), 0.0f);
+    // Where each source column goes: its cell, and its share of it and of the next.
+    work->cell.resize(size_t(sw));
+    work->first.resize(size_t(sw));
+    work->second.resize(size_t(sw));
+    for (int x = 0; x < sw; ++x) {
+        int t = std::min(tw - 1, int(x * double(tw) / sw));
+        while (t > 0 && across[size_t(t)].from > x)
+            --t;
+        const double end = std::min(across[size_t(t)].to, x + 1.0);
+        work->cell[size_t(x)] = t;
+        work->first[size_t(x)] = float(end - x);
+        work->second[size_t(x)] = t + 1 < tw ? float(x + 1.0 - end) : 0.0f;
+    }
+    const std::vector<int> &cell = work->cell;
+    const std::vector<float> &first = work->first, &second = work->second;
     std::vector<png_byte> &row = work->row;
     std::vector<float> &line = work->line;
     std::vector<float> *sums = work->sums;
     int ty = 0;  // the first target row not yet written
     for (int y = 0; y < sh; ++y) {
         png_read_row(png, row.data(), nullptr);
-        for (int x = 0; x < tw; ++x) {
-            const Span &span = across[size_t(x)];
-            double sum = 0;
-            for (int k = span.first; k <= span.last; ++k)
-                sum += row[size_t(k)] * (std::min(span.to, k + 1.0) - std::max(span.from, double(k)));
-            line[size_t(x)] = float(sum);  // not yet divided by the cell's width
+        // Each source pixel falls into one target cell, or two when it straddles
+        // their boundary (the picture is only ever made smaller).
+        std::fill(line.begin(), line.end(), 0.0f);
+        for (int x = 0; x < sw; ++x) {
+            const float value = row[size_t(x)];
+            line[size_t(cell[size_t(x)])] += value * first[size_t(x)];
+            if (second[size_t(x)] > 0)
+                line[size_t(cell[size_t(x)]) + 1] += value * second[size_t(x)];
         }
         // A source row adds to the target rows it overlaps: the current one, and
         // the next when it straddles their boundary.
@@ -134,18 +153,18 @@ QImage readGreyShrunk(const QString &path, QSize target, QSize *size)
             if (weight <= 0)
                 continue;
             std::vector<float> &sum = sums[t & 1];
+            const float share = float(weight);
             for (int x = 0; x < tw; ++x)
-                sum[size_t(x)] += float(line[size_t(x)] * weight);
+                sum[size_t(x)] += line[size_t(x)] * share;
         }
         // Target rows that end within this source row are complete.
         while (ty < th && (down[size_t(ty)].to <= y + 1.0 || y == sh - 1)) {
             const Span &span = down[size_t(ty)];
             std::vector<float> &sum = sums[ty & 1];
             uchar *out = work->image.scanLine(ty);
-            for (int x = 0; x < tw; ++x) {
-                const double area = (span.to - span.from) * (across[size_t(x)].to - across[size_t(x)].from);
-                out[x] = uchar(std::clamp(sum[size_t(x)] / area + 0.5, 0.0, 255.0));
-            }
+            const float area = float((span.to - span.from) * (double(sw) / tw));
+            for (int x = 0; x < tw; ++x)
+                out[x] = uchar(std::clamp(sum[size_t(x)] / area + 0.5f, 0.0f, 255.0f));
             std::fill(sum.begin(), sum.end(), 0.0f);
             ++ty;
         }

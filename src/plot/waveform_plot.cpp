@@ -1,5 +1,7 @@
 #include "plot/waveform_plot.h"
 
+#include "plot/svg_module.h"
+
 #include "plot/axis_scale.h"
 #include "plot/waveform_samples.h"
 
@@ -13,7 +15,6 @@
 #include <QSaveFile>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
-#include <QSvgGenerator>
 #include <QtMath>
 
 #include <algorithm>
@@ -880,19 +881,10 @@ bool WaveformPlot::exportSvg(const QString &path, QSize size)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    QSvgGenerator generator;
-    generator.setOutputDevice(&file);
-    generator.setSize(logical);
-    generator.setViewBox(QRect(QPoint(), logical));
-    generator.setResolution(logicalDpiX());
-    generator.setTitle(d->title);
-    QPainter painter;
-    if (!painter.begin(&generator)) {
-        file.cancelWriting();
-        return false;
-    }
-    d->render(painter, logical, palette(), font(), true);
-    if (!painter.end()) {
+    const bool drawn = WriteSvg(&file, logical, logicalDpiX(), d->title, [this, logical](QPainter &painter) {
+        d->render(painter, logical, palette(), font(), true);
+    });
+    if (!drawn) {
         file.cancelWriting();
         return false;
     }

@@ -14,7 +14,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
 for file in bin/voltsmith bin/voltsmith-calc lib/voltsmith/voltsmith lib/voltsmith/voltsmith-calc \
-    lib/voltsmith/figures/module_01.png lib/voltsmith/figures/module_11.png \
+    lib/voltsmith/voltsmith-online.so lib/voltsmith/voltsmith-svg.so lib/voltsmith/figures/module_01.png lib/voltsmith/figures/module_11.png \
     lib/voltsmith/help/en.html lib/voltsmith/help/hu.html lib/voltsmith/help/de.html \
     lib/voltsmith/translations/voltsmith_hu.qm lib/voltsmith/translations/voltsmith_de.qm \
     share/applications/voltsmith.desktop share/metainfo/io.github.voltsmith.Voltsmith.metainfo.xml \

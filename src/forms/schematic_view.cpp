@@ -76,6 +76,7 @@ QImage readGreyShrunk(const QString &path, QSize target, QSize *size)
         std::vector<float> line, sums[2];
         std::vector<int> cell;
         std::vector<float> first, second;
+        std::vector<Span> across, down;
     };
     const auto work = std::make_unique<Work>();
     if (!png || !info || setjmp(png_jmpbuf(png))) {
@@ -109,7 +110,9 @@ QImage readGreyShrunk(const QString &path, QSize target, QSize *size)
     }
 
     const int tw = target.width(), th = target.height();
-    const std::vector<Span> across = spansOf(sw, tw), down = spansOf(sh, th);
+    work->across = spansOf(sw, tw);
+    work->down = spansOf(sh, th);
+    const std::vector<Span> &across = work->across, &down = work->down;
     work->image = QImage(target, QImage::Format_Grayscale8);
     work->row.resize(png_get_rowbytes(png, info));
     work->line.resize(size_t(tw));

@@ -11,10 +11,11 @@ const OnlineModule *LoadOnlineModule(const QString &programFolder)
     if (tried)
         return loaded;
     tried = true;
-    QLibrary library(programFolder + QLatin1String(OnlineModuleFileName));
+    // The library object stays too, so that what it holds is never taken for a leak.
+    static QLibrary *const library = new QLibrary(programFolder + QLatin1String(OnlineModuleFileName));
     using Entry = const OnlineModule *(*)();
-    if (library.load()) {
-        if (const auto entry = reinterpret_cast<Entry>(library.resolve(OnlineModuleEntry)))
+    if (library->load()) {
+        if (const auto entry = reinterpret_cast<Entry>(library->resolve(OnlineModuleEntry)))
             loaded = entry();
     }
     return loaded;

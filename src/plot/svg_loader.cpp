@@ -9,9 +9,10 @@ bool WriteSvg(QIODevice *device, QSize size, int dpi, const QString &title,
 {
     using Entry = bool (*)(QIODevice *, QSize, int, const QString &, const std::function<void(QPainter &)> &);
     // Loaded once and kept.
-    static const Entry entry = [] {
-        QLibrary library(QCoreApplication::applicationDirPath() + QStringLiteral("/voltsmith-svg.so"));
-        return library.load() ? reinterpret_cast<Entry>(library.resolve("voltsmith_write_svg")) : nullptr;
-    }();
+    // The library object stays too, so that what it holds is never taken for a leak.
+    static QLibrary *const library =
+        new QLibrary(QCoreApplication::applicationDirPath() + QStringLiteral("/voltsmith-svg.so"));
+    static const Entry entry =
+        library->load() ? reinterpret_cast<Entry>(library->resolve("voltsmith_write_svg")) : nullptr;
     return entry && entry(device, size, dpi, title, draw);
 }

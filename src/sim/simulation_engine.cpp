@@ -38,6 +38,7 @@ struct RunState {
     std::mutex mutex;
     std::condition_variable wake;
     bool backgroundRunning = false;
+    bool started = false;  // the background thread has said so, or sent data
     bool settled = false;
     int settledCycles = 0;
     QStringList errors;
@@ -59,6 +60,7 @@ struct RunState {
     {
         std::lock_guard<std::mutex> lock(mutex);
         backgroundRunning = false;
+        started = false;
         settled = false;
         settledCycles = 0;
         errors.clear();
@@ -156,6 +158,9 @@ int onData(pvecvaluesall values, int, int, void *)
         }
         if (state.timeIndex < 0 || state.outIndex < 0)
             return 0;
+        std::lock_guard<std::mutex> lock(state.mutex);
+        state.started = true;
+        state.wake.notify_all();
     }
     if (!state.settled)
         state.addPoint(values->vecsa[state.timeIndex]->creal, values->vecsa[state.outIndex]->creal);
@@ -170,11 +175,12 @@ int onInitData(pvecinfoall, int, void *)
 
 int onBackground(NG_BOOL exited, int, void *)
 {
-    if (exited) {
-        std::lock_guard<std::mutex> lock(state.mutex);
+    std::lock_guard<std::mutex> lock(state.mutex);
+    if (exited)
         state.backgroundRunning = false;
-        state.wake.notify_all();
-    }
+    else
+        state.started = true;
+    state.wake.notify_all();
     return 0;
 }
 
@@ -316,13 +322,19 @@ SimulationOutcome RunSimulation(const SimulationSetup &setup, const std::atomic_
     command("bg_run");
     bool halt = false;
     {
+        // A cancel takes effect once the background thread runs: bg_halt stops a
+        // running thread, but one that bg_run has not started yet when the halt
+        // comes starts after it and runs on, into the next run's circuit.
         std::unique_lock<std::mutex> lock(state.mutex);
-        while (state.backgroundRunning && !state.settled && !cancelled())
+        while (state.backgroundRunning && !state.settled && !(cancelled() && state.started))
             state.wake.wait_for(lock, 5ms);
         halt = state.backgroundRunning;
     }
-    if (halt)
+    if (halt) {
         command("bg_halt");  // returns once the background thread has ended
+        std::unique_lock<std::mutex> lock(state.mutex);
+        state.wake.wait_for(lock, 2s, [] { return !state.backgroundRunning; });
+    }
 
     if (cancelled()) {
         outcome.status = SimulationOutcome::Status::Cancelled;

@@ -403,6 +403,24 @@ private slots:
         QVERIFY(next.steady);
         QVERIFY(next.cycles < 50);
     }
+
+    // Cancelled before the simulator's thread has even started: the thread must
+    // not start after the halt and run on into the next run's circuit (it did,
+    // and the next run crashed or read the old run's vectors).
+    void cancelAtOnceLeavesNothingRunning()
+    {
+        const SimulationResult fresh = simulate(setupOf(5, 12, 1, 50));
+        SimulationSetup longRun = setupOf(5, 12, 1, 50);
+        longRun.settleTolerance = 0;
+        longRun.maxCycles = 2000;
+        for (int i = 0; i < 5; ++i) {
+            const std::atomic_bool cancel{true};
+            QCOMPARE(int(RunSimulation(longRun, &cancel).status), int(SimulationOutcome::Status::Cancelled));
+            const SimulationResult next = simulate(setupOf(5, 12, 1, 50));
+            QCOMPARE(next.cycles, fresh.cycles);
+            QCOMPARE(next.figures.uoutMeanV, fresh.figures.uoutMeanV);
+        }
+    }
 };
 
 QTEST_GUILESS_MAIN(TestSimulation)

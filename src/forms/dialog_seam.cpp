@@ -1,5 +1,8 @@
 #include "forms/dialog_seam.h"
 
+#include "common/named_messages.h"
+#include "common/whole_file.h"
+
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -92,4 +95,14 @@ bool QtDialogSeam::askPrintSetup(QWidget *parent, QPrinter &printer, const QStri
     QPrintDialog dialog(&printer, parent);
     dialog.setWindowTitle(title);
     return dialog.exec() == QDialog::Accepted;
+}
+
+QString AskFileToWrite(DialogSeam &dialogs, QWidget *parent, const FileDialogSetup &setup)
+{
+    const QString path = dialogs.askSaveFileName(parent, setup);
+    if (path.isEmpty())
+        return {};
+    if (PathExists(path) && !dialogs.askYesNo(parent, NamedMessage(QStringLiteral("frmmain.message09"))))
+        return {};
+    return path;
 }

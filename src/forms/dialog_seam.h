@@ -36,6 +36,11 @@ public:
     virtual bool askPrintSetup(QWidget *parent, QPrinter &printer, const QString &title) = 0;
 };
 
+// The save dialog, then "File exists, overwrite?" for a path that exists (a link
+// too, even one that leads nowhere: writing creates its target). The chosen
+// path, or an empty text when the user cancelled either.
+QString AskFileToWrite(DialogSeam &dialogs, QWidget *parent, const FileDialogSetup &setup);
+
 // The seam that shows real dialogs.
 class QtDialogSeam : public DialogSeam {
 public:

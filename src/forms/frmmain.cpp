@@ -929,13 +929,7 @@ QString MainWindow::askFileToWrite(const char *titleId, const char *filterId, co
     setup.folder = DocumentFolder;
     setup.filters = DialogFilters(message(filterId));
     setup.proposedName = proposedName;
-    const QString path = m_dialogs->askSaveFileName(this, setup);
-    if (path.isEmpty())
-        return {};
-    // A link is asked about even when it leads nowhere: writing creates its target.
-    if (PathExists(path) && !m_dialogs->askYesNo(this, message("frmmain.message09")))
-        return {};
-    return path;
+    return AskFileToWrite(*m_dialogs, this, setup);
 }
 
 bool MainWindow::SaveReportToFile()

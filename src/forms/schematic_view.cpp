@@ -7,9 +7,9 @@
 #include <png.h>
 
 #include <algorithm>
-#include <cmath>
 #include <csetjmp>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -18,7 +18,6 @@ namespace {
 // The widths [from, to) of source positions that fall into each target cell
 // when `sourceLength` positions are averaged down to `targetLength`.
 struct Span {
-    int first, last;  // source positions touched
     double from, to;
 };
 
@@ -28,39 +27,18 @@ std::vector<Span> spansOf(int sourceLength, int targetLength)
     const double scale = double(sourceLength) / targetLength;
     for (int i = 0; i < targetLength; ++i) {
         const double from = i * scale, to = (i + 1) * scale;
-        spans[size_t(i)] = {int(from), std::min(sourceLength - 1, int(std::ceil(to)) - 1), from, to};
+        spans[size_t(i)] = {from, to};
     }
     return spans;
 }
 
-// The size in a PNG file's header, or false when the file is no PNG.
-bool readPngSize(const QString &path, QSize *size)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray head = file.read(24);
-    // The signature, then the IHDR chunk: length, type, width, height (big-endian).
-    if (head.size() < 24 || png_sig_cmp(reinterpret_cast<png_const_bytep>(head.constData()), 0, 8) != 0
-        || head.mid(12, 4) != "IHDR")
-        return false;
-    auto word = [&head](int at) {
-        return (quint32(uchar(head[at])) << 24) | (quint32(uchar(head[at + 1])) << 16)
-               | (quint32(uchar(head[at + 2])) << 8) | quint32(uchar(head[at + 3]));
-    };
-    const quint32 width = word(16), height = word(20);
-    if (width == 0 || height == 0 || width > 65535 || height > 65535)
-        return false;
-    *size = QSize(int(width), int(height));
-    return true;
-}
-
-// Reads a PNG file row by row into grey and averages it down to `target` as it
-// goes, so that the full-size picture is never in memory: a schematic is far
-// larger than the panel shows it. Returns a null image on any error, and for
-// pictures it cannot stream (interlaced ones) or enlarge; `size` gets the
-// picture's own size when the header could be read.
-QImage readGreyShrunk(const QString &path, QSize target, QSize *size)
+// Reads a PNG file row by row into grey and averages it down to the size that
+// `targetFor` gives for the picture's own, as it goes, so that the full-size
+// picture is never in memory: a schematic is far larger than the panel shows it.
+// Returns a null image on any error, and for pictures it cannot stream
+// (interlaced ones) or enlarge; `size` gets the picture's own size when the
+// header could be read and names a usable size.
+QImage readGreyShrunk(const QString &path, const std::function<QSize(QSize)> &targetFor, QSize *size)
 {
     const std::unique_ptr<FILE, int (*)(FILE *)> file(std::fopen(QFile::encodeName(path).constData(), "rb"),
                                                       &std::fclose);
@@ -85,9 +63,14 @@ QImage readGreyShrunk(const QString &path, QSize target, QSize *size)
     }
     png_init_io(png, file.get());
     png_read_info(png, info);
-    const int sw = int(png_get_image_width(png, info)), sh = int(png_get_image_height(png, info));
-    if (size)
-        *size = QSize(sw, sh);
+    const png_uint_32 width = png_get_image_width(png, info), height = png_get_image_height(png, info);
+    if (width == 0 || height == 0 || width > 65535 || height > 65535) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        return {};
+    }
+    const int sw = int(width), sh = int(height);
+    *size = QSize(sw, sh);
+    const QSize target = targetFor(*size);
     const int colour = png_get_color_type(png, info);
     const bool streamable = png_get_interlace_type(png, info) == PNG_INTERLACE_NONE;
     if (target.isEmpty() || target.width() > sw || target.height() > sh || !streamable) {
@@ -194,20 +177,22 @@ QPixmap SchematicView::scaledPicture(const QString &path, QSize *pictureSize) co
 {
     // The picture is read afresh at the size shown; it is not kept at full size.
     const qreal ratio = devicePixelRatioF();
-    QSize size;
-    QSize target;
-    if (!readPngSize(path, &size))
-        return {};
-    const QSize fitted = fittedSize(size);
+    QSize fitted;
     // A view not laid out yet still reads the whole file, to know that it can.
-    target = fitted.isEmpty() ? size.scaled(QSize(64, 64), Qt::KeepAspectRatio) : fitted * ratio;
-    QImage shrunk = readGreyShrunk(path, target, nullptr);
+    auto targetFor = [this, ratio, &fitted](QSize picture) {
+        fitted = fittedSize(picture);
+        return fitted.isEmpty() ? picture.scaled(QSize(64, 64), Qt::KeepAspectRatio) : fitted * ratio;
+    };
+    QSize size;
+    QImage shrunk = readGreyShrunk(path, targetFor, &size);
+    if (size.isEmpty())
+        return {};  // no PNG
     if (shrunk.isNull()) {
         // Enlarged, interlaced or otherwise unusual: the general way.
         const QImage whole = QImageReader(path, "png").read();
         if (whole.isNull())
             return {};
-        shrunk = whole.scaled(target, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        shrunk = whole.scaled(targetFor(size), Qt::KeepAspectRatio, Qt::SmoothTransformation);
     }
     *pictureSize = size;
     QPixmap pixmap = QPixmap::fromImage(shrunk);

@@ -446,12 +446,7 @@ QString SimulationView::askFile(const QString &title, const QString &filter, con
     setup.folder = DocumentFolder;
     setup.filters = QStringList{filter};
     setup.proposedName = name;
-    const QString path = m_dialogs->askSaveFileName(this, setup);
-    if (path.isEmpty())
-        return {};
-    if (PathExists(path) && !m_dialogs->askYesNo(this, NamedMessage(QStringLiteral("frmmain.message09"))))
-        return {};
-    return path;
+    return AskFileToWrite(*m_dialogs, this, setup);
 }
 
 void SimulationView::exportPng()

@@ -1,7 +1,8 @@
 # Circuit diagrams shown next to each calculation module.
 #
 # The diagrams are kept as SVG sources in resources/figures and rasterised to
-# PNG at build time by the small render_figure tool (QSvgRenderer, offscreen).
+# PNG at build time by the small render_figure tool (QSvgRenderer, offscreen;
+# libpng writes them, unfiltered, for a quick read at start-up).
 #
 #   voltsmith_add_figures(<output-dir>)
 #
@@ -15,7 +16,8 @@ function(voltsmith_add_figures OUTPUT_DIR)
     set(_figure_width 1200)
 
     add_executable(render_figure "${CMAKE_SOURCE_DIR}/src/tools/render_figure.cpp")
-    target_link_libraries(render_figure PRIVATE Qt6::Gui Qt6::Svg)
+    find_package(PNG REQUIRED)
+    target_link_libraries(render_figure PRIVATE Qt6::Gui Qt6::Svg PNG::PNG)
     # A build tool only: keep it out of the application's output directory.
     set_target_properties(render_figure PROPERTIES
         AUTOMOC OFF

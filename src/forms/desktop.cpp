@@ -5,9 +5,9 @@
 #include "common/platform.h"
 #include "forms/dialog_seam.h"
 #include "forms/frmmain.h"
+#include "forms/program_icon.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QStringList>
 #include <QTranslator>
 
@@ -28,12 +28,10 @@ int RunDesktop(int argc, char *argv[], QTranslator *catalogue)
     QApplication app(qtArgc, qtArgv);
     QApplication::setApplicationName(QStringLiteral("voltsmith"));
     QGuiApplication::setDesktopFileName(QStringLiteral("voltsmith"));
-    // The installed icon theme's copy where there is one, our own otherwise: the
-    // drawn sizes, which need no SVG renderer at start-up.
-    QIcon ownIcon;
-    for (int size : {16, 24, 32, 48, 64, 128})
-        ownIcon.addFile(QStringLiteral(":/icons/voltsmith-%1.png").arg(size), QSize(size, size));
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("voltsmith"), ownIcon));
+    // Our own drawn sizes: the icon theme holds the same pictures, and looking them up
+    // there (reading the theme's index) costs the start-up more than the rest of the
+    // window's icons together.
+    QApplication::setWindowIcon(ProgramIcon());
     // The catalogue was read before the application existed; now it can also
     // translate the windows. Qt's own dialogs and buttons follow in the same
     // language, and only in a language the program speaks: an English window

@@ -7,6 +7,7 @@
 #include <png.h>
 
 #include <algorithm>
+#include <cmath>
 #include <csetjmp>
 #include <cstdio>
 #include <functional>
@@ -20,6 +21,21 @@ namespace {
 struct Span {
     double from, to;
 };
+
+// One target column: the source pixels [whole, end) fall into it whole; `left` is
+// its share of pixel whole - 1 and `right` its share of pixel end.
+struct Column {
+    int whole, end;
+    float left, right;
+};
+
+// sum[x] += weight * row[x] for a whole row; kept apart so that the compiler sees
+// that the two do not overlap and can work on several pixels at once.
+void addWeighted(float *__restrict sum, const unsigned char *__restrict row, int width, float weight)
+{
+    for (int x = 0; x < width; ++x)
+        sum[x] += weight * float(row[x]);
+}
 
 std::vector<Span> spansOf(int sourceLength, int targetLength)
 {
@@ -51,10 +67,9 @@ QImage readGreyShrunk(const QString &path, const std::function<QSize(QSize)> &ta
     struct Work {
         QImage image;
         std::vector<png_byte> row;
-        std::vector<float> line, sums[2];
-        std::vector<int> cell;
-        std::vector<float> first, second;
-        std::vector<Span> across, down;
+        std::vector<float> sums[2];
+        std::vector<Column> columns;
+        std::vector<Span> down;
     };
     const auto work = std::make_unique<Work>();
     if (!png || !info || setjmp(png_jmpbuf(png))) {
@@ -62,6 +77,11 @@ QImage readGreyShrunk(const QString &path, const std::function<QSize(QSize)> &ta
         return {};
     }
     png_init_io(png, file.get());
+#ifdef PNG_IGNORE_ADLER32
+    // The chunks' own checksums already cover every compressed byte; the second
+    // check over the inflated picture costs a tenth of the reading.
+    png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+#endif
     png_read_info(png, info);
     const png_uint_32 width = png_get_image_width(png, info), height = png_get_image_height(png, info);
     if (width == 0 || height == 0 || width > 65535 || height > 65535) {
@@ -93,64 +113,56 @@ QImage readGreyShrunk(const QString &path, const std::function<QSize(QSize)> &ta
     }
 
     const int tw = target.width(), th = target.height();
-    work->across = spansOf(sw, tw);
     work->down = spansOf(sh, th);
-    const std::vector<Span> &across = work->across, &down = work->down;
+    const std::vector<Span> &down = work->down;
     work->image = QImage(target, QImage::Format_Grayscale8);
     work->row.resize(png_get_rowbytes(png, info));
-    work->line.resize(size_t(tw));
-    work->sums[0].assign(size_t(tw), 0.0f);
-    work->sums[1].assign(size_t(tw), 0.0f);
-    // Where each source column goes: its cell, and its share of it and of the next.
-    work->cell.resize(size_t(sw));
-    work->first.resize(size_t(sw));
-    work->second.resize(size_t(sw));
-    for (int x = 0; x < sw; ++x) {
-        int t = std::min(tw - 1, int(x * double(tw) / sw));
-        while (t > 0 && across[size_t(t)].from > x)
-            --t;
-        const double end = std::min(across[size_t(t)].to, x + 1.0);
-        work->cell[size_t(x)] = t;
-        work->first[size_t(x)] = float(end - x);
-        work->second[size_t(x)] = t + 1 < tw ? float(x + 1.0 - end) : 0.0f;
+    // The pixels each target column covers: whole ones, and a share of the pixel on
+    // either side where its edges fall inside one.
+    work->columns.resize(size_t(tw));
+    const double scale = double(sw) / tw;
+    for (int t = 0; t < tw; ++t) {
+        const double from = t * scale, to = std::min((t + 1) * scale, double(sw));
+        Column &column = work->columns[size_t(t)];
+        column.whole = std::min(sw, int(std::ceil(from)));
+        column.end = std::max(column.whole, std::min(sw, int(std::floor(to))));
+        column.left = float(column.whole - from);
+        column.right = column.end < sw ? float(to - column.end) : 0.0f;
     }
-    const std::vector<int> &cell = work->cell;
-    const std::vector<float> &first = work->first, &second = work->second;
+    const std::vector<Column> &columns = work->columns;
     std::vector<png_byte> &row = work->row;
-    std::vector<float> &line = work->line;
+    // The source rows that fall into the target row being made, added up at full
+    // width, and those for the next one (a source row can straddle the two).
+    work->sums[0].assign(size_t(sw), 0.0f);
+    work->sums[1].assign(size_t(sw), 0.0f);
     std::vector<float> *sums = work->sums;
     int ty = 0;  // the first target row not yet written
     for (int y = 0; y < sh; ++y) {
         png_read_row(png, row.data(), nullptr);
-        // Each source pixel falls into one target cell, or two when it straddles
-        // their boundary (the picture is only ever made smaller).
-        std::fill(line.begin(), line.end(), 0.0f);
-        for (int x = 0; x < sw; ++x) {
-            const float value = row[size_t(x)];
-            line[size_t(cell[size_t(x)])] += value * first[size_t(x)];
-            if (second[size_t(x)] > 0)
-                line[size_t(cell[size_t(x)]) + 1] += value * second[size_t(x)];
-        }
-        // A source row adds to the target rows it overlaps: the current one, and
-        // the next when it straddles their boundary.
         for (int t = ty; t < th && t <= ty + 1; ++t) {
             const Span &span = down[size_t(t)];
             const double weight = std::min(span.to, y + 1.0) - std::max(span.from, double(y));
-            if (weight <= 0)
-                continue;
-            std::vector<float> &sum = sums[t & 1];
-            const float share = float(weight);
-            for (int x = 0; x < tw; ++x)
-                sum[size_t(x)] += line[size_t(x)] * share;
+            if (weight > 0)
+                addWeighted(sums[t & 1].data(), row.data(), sw, float(weight));
         }
-        // Target rows that end within this source row are complete.
+        // Target rows that end within this source row are complete: each column
+        // takes its whole pixels and its shares of the two at its edges.
         while (ty < th && (down[size_t(ty)].to <= y + 1.0 || y == sh - 1)) {
             const Span &span = down[size_t(ty)];
             std::vector<float> &sum = sums[ty & 1];
             uchar *out = work->image.scanLine(ty);
-            const float area = float((span.to - span.from) * (double(sw) / tw));
-            for (int x = 0; x < tw; ++x)
-                out[x] = uchar(std::clamp(sum[size_t(x)] / area + 0.5f, 0.0f, 255.0f));
+            const float area = float((span.to - span.from) * scale);
+            for (int t = 0; t < tw; ++t) {
+                const Column &c = columns[size_t(t)];
+                float total = 0.0f;
+                for (int x = c.whole; x < c.end; ++x)
+                    total += sum[size_t(x)];
+                if (c.left > 0)
+                    total += c.left * sum[size_t(c.whole) - 1];
+                if (c.right > 0)
+                    total += c.right * sum[size_t(c.end)];
+                out[t] = uchar(std::clamp(total / area + 0.5f, 0.0f, 255.0f));
+            }
             std::fill(sum.begin(), sum.end(), 0.0f);
             ++ty;
         }

@@ -18,6 +18,9 @@ public:
     void clear();
     // The picture at full size, read again from its file; null without one.
     QImage picture() const;
+    // The file shown (empty without one) and the size it is drawn at.
+    QString path() const { return m_path; }
+    QSize shownSize() const { return m_scaled.deviceIndependentSize().toSize(); }
 
     QSize sizeHint() const override { return {360, 300}; }
 

@@ -20,8 +20,11 @@
 #include <QTemporaryDir>
 #include <QtGlobal>
 
+#include <png.h>
+
 #include <algorithm>
 #include <cmath>
+#include <csetjmp>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -44,6 +47,34 @@ int fail(const QString &message)
 {
     std::fprintf(stderr, "render_figure: %s\n", qPrintable(message));
     return 1;
+}
+
+// Writes an 8-bit grey picture as PNG with every row unfiltered: line drawings on
+// white compress as well that way as with the usual filters, and the program reads
+// them back markedly faster (no per-pixel prediction to undo).
+bool writeGreyPng(const QImage &grey, const QString &path)
+{
+    const std::unique_ptr<FILE, int (*)(FILE *)> file(std::fopen(QFile::encodeName(path).constData(), "wb"),
+                                                      &std::fclose);
+    if (!file)
+        return false;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!png || !info || setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(png ? &png : nullptr, info ? &info : nullptr);
+        return false;
+    }
+    png_init_io(png, file.get());
+    png_set_IHDR(png, info, png_uint_32(grey.width()), png_uint_32(grey.height()), 8, PNG_COLOR_TYPE_GRAY,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    png_set_compression_level(png, 9);
+    png_write_info(png, info);
+    for (int y = 0; y < grey.height(); ++y)
+        png_write_row(png, grey.constScanLine(y));
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+    return std::fflush(file.get()) == 0 && !std::ferror(file.get());
 }
 
 } // namespace
@@ -104,7 +135,7 @@ int main(int argc, char *argv[])
 
     // Black on white: an 8-bit grey picture is a third of the size in memory and
     // decodes that much faster when the program starts.
-    if (!image.convertToFormat(QImage::Format_Grayscale8).save(output, "PNG"))
+    if (!writeGreyPng(image.convertToFormat(QImage::Format_Grayscale8), output))
         return fail(QStringLiteral("cannot write PNG '%1'").arg(output));
     return 0;
 }

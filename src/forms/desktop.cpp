@@ -32,6 +32,7 @@ int RunDesktop(int argc, char *argv[], QTranslator *catalogue)
     // there (reading the theme's index) costs the start-up more than the rest of the
     // window's icons together.
     QApplication::setWindowIcon(ProgramIcon());
+    QApplication::setStyle(new ProgramStyle(QApplication::style()->name()));
     // The catalogue was read before the application existed; now it can also
     // translate the windows. Qt's own dialogs and buttons follow in the same
     // language, and only in a language the program speaks: an English window

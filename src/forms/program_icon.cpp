@@ -1,6 +1,8 @@
 #include "forms/program_icon.h"
 
 #include <QFile>
+#include <QGuiApplication>
+#include <QStyleOption>
 #include <QPixmap>
 #include <QSize>
 #include <QSysInfo>
@@ -51,4 +53,40 @@ QIcon ProgramIcon()
             icon.addPixmap(QPixmap::fromImage(drawn));
     }
     return icon;
+}
+
+ProgramStyle::ProgramStyle(const QString &key)
+    : QProxyStyle(key)
+{
+    // Qt's own styles draw these arrows from its resources; which pictures they use
+    // is known only for them.
+    const QString base = baseStyle()->name().toLower();
+    m_commonArrows = base == QLatin1String("fusion") || base == QLatin1String("windows");
+}
+
+QIcon ProgramStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption *option,
+                                 const QWidget *widget) const
+{
+    QString name;
+    QList<int> sizes;
+    const bool rtl = (option ? option->direction : QGuiApplication::layoutDirection()) == Qt::RightToLeft;
+    if (standardIcon == SP_ToolBarHorizontalExtensionButton) {
+        name = rtl ? QStringLiteral("toolbar-ext-h-rtl-%1.png") : QStringLiteral("toolbar-ext-h-%1.png");
+        sizes = {8, 16, 32};
+    } else if (standardIcon == SP_ToolBarVerticalExtensionButton) {
+        name = QStringLiteral("toolbar-ext-v-%1.png");
+        sizes = {5, 10, 20};
+    }
+    if (m_commonArrows && !name.isEmpty()) {
+        QIcon icon;
+        for (int size : sizes) {
+            const QImage drawn =
+                ReadPngImage(QStringLiteral(":/qt-project.org/styles/commonstyle/images/") + name.arg(size));
+            if (!drawn.isNull())
+                icon.addPixmap(QPixmap::fromImage(drawn));
+        }
+        if (icon.availableSizes().size() == sizes.size())
+            return icon;
+    }
+    return QProxyStyle::standardIcon(standardIcon, option, widget);
 }

@@ -3,6 +3,7 @@
 
 #include <QIcon>
 #include <QImage>
+#include <QProxyStyle>
 #include <QString>
 
 // The icon at its drawn sizes (16 to 128 pixels), compiled into the program.
@@ -12,3 +13,20 @@ QIcon ProgramIcon();
 // when it cannot be read. Qt's own reader would first load every image-format plug-in
 // to ask which of them reads PNG, a cost the start-up does not need to pay.
 QImage ReadPngImage(const QString &path);
+
+// The desktop's own widget style, unchanged but for one detail of how it is made:
+// the arrow on a menu bar's overflow button, which Qt's common styles load through
+// the image reader (and so load every image-format plug-in, the SVG renderer among
+// them, while the menu bar is built), comes from the same pictures read by libpng.
+// Styles of other makers keep their own arrows.
+class ProgramStyle : public QProxyStyle {
+public:
+    // The style Qt would use for the application (`key` as QStyleFactory knows it).
+    explicit ProgramStyle(const QString &key);
+
+    QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption *option = nullptr,
+                       const QWidget *widget = nullptr) const override;
+
+private:
+    bool m_commonArrows = false;
+};

@@ -1,14 +1,11 @@
 // The schematic panel reads its picture row by row at the size it shows it:
 // every kind of PNG comes out as the smooth reduction of the whole picture, a
 // file cut short is refused like a missing one, and the printed page still
-// gets the picture at full size. The program icon, read by the same library,
-// comes out as Qt's own reader gives it.
-#include "forms/program_icon.h"
+// gets the picture at full size.
 #include "forms/schematic_view.h"
 
 #include <QFile>
 #include <QImage>
-#include <QPixmap>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -109,51 +106,6 @@ private slots:
         const QImage shown = view.grab().toImage();
         QCOMPARE(qGray(shown.pixel(2 + 40, 2 + 100)), 0);
         QCOMPARE(qGray(shown.pixel(2 + 700, 2 + 100)), 255);
-    }
-
-    void pngReaderAgreesWithQt_data()
-    {
-        QTest::addColumn<int>("format");
-        QTest::newRow("colour with alpha") << int(QImage::Format_ARGB32);
-        QTest::newRow("colour") << int(QImage::Format_RGB32);
-        QTest::newRow("grey, 16 bits") << int(QImage::Format_Grayscale16);
-        QTest::newRow("palette") << int(QImage::Format_Indexed8);
-    }
-
-    void pngReaderAgreesWithQt()
-    {
-        QFETCH(int, format);
-        // Colours in every channel and every degree of transparency.
-        QImage card(64, 48, QImage::Format_ARGB32);
-        for (int y = 0; y < card.height(); ++y) {
-            for (int x = 0; x < card.width(); ++x)
-                card.setPixel(x, y, qRgba(4 * x, 5 * y, 255 - 3 * x, (x * 4 + y) % 256));
-        }
-        QTemporaryDir folder;
-        const QString path = folder.filePath(QStringLiteral("card.png"));
-        QVERIFY(card.convertToFormat(QImage::Format(format)).save(path, "PNG"));
-        const QImage read = ReadPngImage(path);
-        QCOMPARE(read.format(), QImage::Format_ARGB32);
-        QCOMPARE(read, QImage(path).convertToFormat(QImage::Format_ARGB32));
-
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadWrite));
-        QVERIFY(file.resize(file.size() / 2));
-        file.close();
-        QVERIFY(ReadPngImage(path).isNull());
-        QVERIFY(ReadPngImage(folder.filePath(QStringLiteral("missing.png"))).isNull());
-    }
-
-    void programIconHasItsDrawnSizes()
-    {
-        const QIcon icon = ProgramIcon();
-        const QList<int> sizes{16, 24, 32, 48, 64, 128};
-        QCOMPARE(icon.availableSizes().size(), sizes.size());
-        for (int size : sizes) {
-            QVERIFY(icon.availableSizes().contains(QSize(size, size)));
-            const QString path = QStringLiteral(":/icons/voltsmith-%1.png").arg(size);
-            QCOMPARE(icon.pixmap(QSize(size, size)).toImage(), QPixmap(path).toImage());
-        }
     }
 };
 

@@ -9,6 +9,29 @@
 
 #include <png.h>
 
+#include <csetjmp>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+// The bytes libpng reads from, and how far it has got.
+struct Source {
+    const QByteArray *data;
+    qsizetype at;
+};
+
+void readFromSource(png_structp png, png_bytep into, size_t length)
+{
+    auto *source = static_cast<Source *>(png_get_io_ptr(png));
+    if (length > size_t(source->data->size() - source->at))
+        png_error(png, "Read Error");
+    std::memcpy(into, source->data->constData() + source->at, length);
+    source->at += qsizetype(length);
+}
+
+} // namespace
+
 QImage ReadPngImage(const QString &path)
 {
     QFile file(path);
@@ -16,31 +39,59 @@ QImage ReadPngImage(const QString &path)
         return {};
     const QByteArray data = file.readAll();
 
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_memory(&image, data.constData(), size_t(data.size())))
-        return {};
-    // libpng takes 16-bit samples for linear light and would convert them; Qt's reader
-    // keeps them as they stand, and reads such a file here too.
-    if (image.format & PNG_FORMAT_FLAG_LINEAR) {
-        png_image_free(&image);
-        return QImage::fromData(data, "PNG").convertToFormat(QImage::Format_ARGB32);
-    }
-    // Bytes B, G, R, A in memory are a 32-bit ARGB word on a little-endian machine and
-    // A, R, G, B on a big-endian one; libpng writes straight, not premultiplied, alpha.
-    image.format = QSysInfo::ByteOrder == QSysInfo::LittleEndian ? PNG_FORMAT_BGRA
-                                                                 : PNG_FORMAT_ARGB;
-    if (image.width > 4096 || image.height > 4096) {
-        png_image_free(&image);
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    // libpng reports errors by longjmp back here; what the reading fills in lives
+    // behind a pointer set before, so nothing on this frame is left stale.
+    struct Work {
+        Source source;
+        QImage image;
+    };
+    const auto work = std::make_unique<Work>(Work{{&data, 0}, {}});
+    if (!png || !info || setjmp(png_jmpbuf(png))) {
+        png_destroy_read_struct(png ? &png : nullptr, info ? &info : nullptr, nullptr);
         return {};
     }
-    QImage result(int(image.width), int(image.height), QImage::Format_ARGB32);
-    if (result.isNull() ||
-        !png_image_finish_read(&image, nullptr, result.bits(), result.bytesPerLine(), nullptr)) {
-        png_image_free(&image);
+    png_set_read_fn(png, &work->source, &readFromSource);
+    png_read_info(png, info);
+    const png_uint_32 width = png_get_image_width(png, info), height = png_get_image_height(png, info);
+    if (width == 0 || height == 0 || width > 4096 || height > 4096 || png_get_bit_depth(png, info) > 8) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        // Qt scales 16-bit samples down in its own way; such a picture is read by Qt.
+        return width && height && width <= 4096 && height <= 4096
+                   ? QImage::fromData(data, "PNG").convertToFormat(QImage::Format_ARGB32)
+                   : QImage();
+    }
+    // Every kind arrives as 8-bit B, G, R, A bytes, which is a 32-bit ARGB word on a
+    // little-endian machine (A, R, G, B on a big-endian one), as Qt's reader gives
+    // it: straight alpha, and no gamma correction.
+    png_set_expand(png);
+    png_set_gray_to_rgb(png);
+    if (QSysInfo::ByteOrder == QSysInfo::LittleEndian) {
+        png_set_bgr(png);
+        png_set_filler(png, 0xff, PNG_FILLER_AFTER);
+    } else {
+        png_set_swap_alpha(png);
+        png_set_filler(png, 0xff, PNG_FILLER_BEFORE);
+    }
+    const int passes = png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    if (png_get_rowbytes(png, info) != size_t(width) * 4) {
+        png_destroy_read_struct(&png, &info, nullptr);
         return {};
     }
-    return result;
+    work->image = QImage(int(width), int(height), QImage::Format_ARGB32);
+    if (work->image.isNull()) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        return {};
+    }
+    for (int pass = 0; pass < passes; ++pass) {
+        for (int y = 0; y < int(height); ++y)
+            png_read_row(png, work->image.scanLine(y), nullptr);
+    }
+    png_read_end(png, nullptr);
+    png_destroy_read_struct(&png, &info, nullptr);
+    return std::move(work->image);
 }
 
 QIcon ProgramIcon()

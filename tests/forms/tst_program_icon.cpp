@@ -23,6 +23,7 @@ private slots:
         QTest::addColumn<int>("format");
         QTest::newRow("colour with alpha") << int(QImage::Format_ARGB32);
         QTest::newRow("colour") << int(QImage::Format_RGB32);
+        QTest::newRow("grey") << int(QImage::Format_Grayscale8);
         QTest::newRow("grey, 16 bits") << int(QImage::Format_Grayscale16);
         QTest::newRow("palette") << int(QImage::Format_Indexed8);
     }

@@ -28,10 +28,6 @@ int RunDesktop(int argc, char *argv[], QTranslator *catalogue)
     QApplication app(qtArgc, qtArgv);
     QApplication::setApplicationName(QStringLiteral("voltsmith"));
     QGuiApplication::setDesktopFileName(QStringLiteral("voltsmith"));
-    // Our own drawn sizes: the icon theme holds the same pictures, and looking them up
-    // there (reading the theme's index) costs the start-up more than the rest of the
-    // window's icons together.
-    QApplication::setWindowIcon(ProgramIcon());
     QApplication::setStyle(new ProgramStyle(QApplication::style()->name()));
     // The catalogue was read before the application existed; now it can also
     // translate the windows. Qt's own dialogs and buttons follow in the same
@@ -45,6 +41,13 @@ int RunDesktop(int argc, char *argv[], QTranslator *catalogue)
 
     MainWindow Form1;
     Form1.setCommandLine(arguments);
+    // The program's icon, in our own drawn sizes (the icon theme holds the same
+    // pictures, but reading its index costs more than the rest of the icons together).
+    // It is given once the main window exists on the display: given before, Qt
+    // would convert all its sizes and send them to the display twice while making
+    // the window. Windows made later take it from the application as they are made.
+    Form1.createOnDisplay();
+    QApplication::setWindowIcon(ProgramIcon());
     Form1.show();
     return app.exec();
 }

@@ -39,6 +39,8 @@ public:
 
     // The arguments the program was started with (the first one may be "-o").
     void setCommandLine(const QStringList &arguments);
+    // Makes the window on the display without showing it yet.
+    void createOnDisplay() { create(); }
     void setDialogSeam(std::unique_ptr<DialogSeam> dialogs);
     // Where the version check asks (the author's site; tests point it elsewhere).
     void setVersionSite(const QString &siteRoot) { m_versionSite = siteRoot; }

@@ -96,12 +96,11 @@ QImage ReadPngImage(const QString &path)
 
 QIcon ProgramIcon()
 {
-    Q_INIT_RESOURCE(icons);
     QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128}) {
-        const QImage drawn = ReadPngImage(QStringLiteral(":/icons/voltsmith-%1.png").arg(size));
-        if (!drawn.isNull())
-            icon.addPixmap(QPixmap::fromImage(drawn));
+    for (const IconPixels *size = ProgramIconPixels; size->pixels; ++size) {
+        const QImage drawn(reinterpret_cast<const uchar *>(size->pixels), size->width, size->height,
+                           QImage::Format_ARGB32_Premultiplied);
+        icon.addPixmap(QPixmap::fromImage(drawn));
     }
     return icon;
 }

@@ -6,8 +6,17 @@
 #include <QProxyStyle>
 #include <QString>
 
-// The icon at its drawn sizes (16 to 128 pixels), compiled into the program.
+// The icon at its drawn sizes (16 to 128 pixels), compiled into the program as
+// ready pixels (made from the PNG sizes at build time).
 QIcon ProgramIcon();
+
+// One drawn size: `pixels` holds width × height premultiplied ARGB values, row by
+// row. ProgramIconPixels lists them all and ends with an empty entry.
+struct IconPixels {
+    int width, height;
+    const unsigned int *pixels;
+};
+extern const IconPixels ProgramIconPixels[];
 
 // A PNG file (or resource) decoded by libpng straight into 32-bit ARGB; a null image
 // when it cannot be read. Qt's own reader would first load every image-format plug-in

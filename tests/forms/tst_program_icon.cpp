@@ -59,7 +59,8 @@ private slots:
         QCOMPARE(icon.availableSizes().size(), sizes.size());
         for (int size : sizes) {
             QVERIFY(icon.availableSizes().contains(QSize(size, size)));
-            const QString path = QStringLiteral(":/icons/voltsmith-%1.png").arg(size);
+            const QString path =
+                QStringLiteral(VOLTSMITH_SOURCE_DIR "/resources/icons/hicolor/%1x%1/apps/voltsmith.png").arg(size);
             QCOMPARE(icon.pixmap(QSize(size, size)).toImage(), QPixmap(path).toImage());
         }
     }

@@ -300,6 +300,9 @@ bool MainWindow::focusNextPrevChild(bool next)
 void MainWindow::connectHandlers()
 {
     connect(ui->ComboBox1, &QComboBox::currentIndexChanged, this, &MainWindow::SelectModule);
+    // A picture whose header was sound but whose rest could not be read is as missing.
+    connect(ui->Image1, &SchematicView::pictureFailed, this,
+            [this] { m_markerPanel->setText(panelText(message("frmmain.message13"))); });
     connect(resultsHint(), &QCheckBox::toggled, this, &MainWindow::CheckBox1Change);
     connect(initialValuesHint(), &QCheckBox::toggled, this, &MainWindow::CheckBox2Change);
     connect(elementHint(), &QCheckBox::toggled, this, &MainWindow::CheckBox3Change);

@@ -172,6 +172,43 @@ QImage readGreyShrunk(const QString &path, const std::function<QSize(QSize)> &ta
     return std::move(work->image);
 }
 
+// The size a PNG file's header gives (its signature and first chunk, IHDR, are
+// checked); empty when the file is missing, short or not a PNG.
+QSize pngSize(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray head = file.read(24);
+    static const char signature[] = "\x89PNG\r\n\x1a\n";
+    if (head.size() < 24 || !head.startsWith(QByteArray(signature, 8)) || head.mid(12, 4) != "IHDR")
+        return {};
+    const auto number = [&head](int at) {
+        const auto *bytes = reinterpret_cast<const uchar *>(head.constData()) + at;
+        return (quint32(bytes[0]) << 24) | (quint32(bytes[1]) << 16) | (quint32(bytes[2]) << 8) | bytes[3];
+    };
+    const quint32 width = number(16), height = number(20);
+    if (width == 0 || height == 0 || width > 65535 || height > 65535)
+        return {};
+    return QSize(int(width), int(height));
+}
+
+// The picture in `path`, whose header said `expected`, brought to `target` (device
+// pixels); null when the file cannot be read whole or is no longer that picture.
+// Safe on any thread: it touches no widget.
+QImage reducedPicture(const QString &path, QSize expected, QSize target)
+{
+    QSize size;
+    QImage shrunk = readGreyShrunk(path, [&](QSize picture) { return picture == expected ? target : QSize(); }, &size);
+    if (shrunk.isNull() && size == expected) {
+        // Enlarged, interlaced or otherwise unusual: the general way.
+        const QImage whole = QImageReader(path, "png").read();
+        if (whole.size() == expected)
+            shrunk = whole.scaled(target, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
+    return shrunk;
+}
+
 } // namespace
 
 SchematicView::SchematicView(QWidget *parent)
@@ -180,51 +217,87 @@ SchematicView::SchematicView(QWidget *parent)
     setAutoFillBackground(true);
 }
 
+SchematicView::~SchematicView()
+{
+    dropPending();
+}
+
 QSize SchematicView::fittedSize(const QSize &picture) const
 {
     return picture.scaled(size() - QSize(4, 4), Qt::KeepAspectRatio);
 }
 
+QSize SchematicView::targetSize(const QSize &picture, qreal *ratio) const
+{
+    const QSize fitted = fittedSize(picture);
+    // A view not laid out yet still reads the whole file, to know that it can.
+    *ratio = fitted.isEmpty() ? 1.0 : devicePixelRatioF();
+    return fitted.isEmpty() ? picture.scaled(QSize(64, 64), Qt::KeepAspectRatio) : fitted * *ratio;
+}
+
 QPixmap SchematicView::scaledPicture(const QString &path, QSize *pictureSize) const
 {
     // The picture is read afresh at the size shown; it is not kept at full size.
-    const qreal ratio = devicePixelRatioF();
-    QSize fitted;
-    // A view not laid out yet still reads the whole file, to know that it can.
-    auto targetFor = [this, ratio, &fitted](QSize picture) {
-        fitted = fittedSize(picture);
-        return fitted.isEmpty() ? picture.scaled(QSize(64, 64), Qt::KeepAspectRatio) : fitted * ratio;
-    };
-    QSize size;
-    QImage shrunk = readGreyShrunk(path, targetFor, &size);
+    const QSize size = pngSize(path);
     if (size.isEmpty())
-        return {};  // no PNG
-    if (shrunk.isNull()) {
-        // Enlarged, interlaced or otherwise unusual: the general way.
-        const QImage whole = QImageReader(path, "png").read();
-        if (whole.isNull())
-            return {};
-        shrunk = whole.scaled(targetFor(size), Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    }
+        return {};
+    qreal ratio = 1.0;
+    const QImage shrunk = reducedPicture(path, size, targetSize(size, &ratio));
+    if (shrunk.isNull())
+        return {};
     *pictureSize = size;
     QPixmap pixmap = QPixmap::fromImage(shrunk);
-    pixmap.setDevicePixelRatio(fitted.isEmpty() ? 1.0 : ratio);
+    pixmap.setDevicePixelRatio(ratio);
     return pixmap;
 }
 
 bool SchematicView::loadPicture(const QString &path)
 {
-    QSize size;
-    const QPixmap scaled = scaledPicture(path, &size);
-    if (scaled.isNull()) {
-        clear();
-        return false;
+    dropPending();
+    const QSize size = pngSize(path);
+    if (size.isEmpty() || fittedSize(size).isEmpty()) {
+        // No picture, or a view not laid out yet: read at once.
+        const QPixmap scaled = scaledPicture(path, &m_pictureSize);
+        if (scaled.isNull()) {
+            clear();
+            return false;
+        }
+        m_path = path;
+        m_scaled = scaled;
+        update();
+        return true;
     }
+    // The rest of the file is read on another thread while the window goes on with
+    // its work (filling the grids, or showing itself at start-up); the first paint
+    // takes the result.
+    const QSize target = targetSize(size, &m_pendingRatio);
+    m_pending = std::async(std::launch::async, [path, size, target] { return reducedPicture(path, size, target); });
     m_path = path;
     m_pictureSize = size;
-    m_scaled = scaled;
+    m_scaled = QPixmap();
     update();
     return true;
+}
+
+void SchematicView::finishLoading()
+{
+    if (!m_pending.valid())
+        return;
+    const QImage shrunk = m_pending.get();
+    if (shrunk.isNull()) {
+        clear();
+        emit pictureFailed();
+        return;
+    }
+    m_scaled = QPixmap::fromImage(shrunk);
+    m_scaled.setDevicePixelRatio(m_pendingRatio);
+}
+
+void SchematicView::dropPending()
+{
+    if (m_pending.valid())
+        m_pending.wait();
+    m_pending = std::future<QImage>();
 }
 
 QImage SchematicView::picture() const
@@ -235,6 +308,7 @@ QImage SchematicView::picture() const
 
 void SchematicView::clear()
 {
+    dropPending();
     m_path.clear();
     m_pictureSize = QSize();
     m_scaled = QPixmap();
@@ -248,6 +322,7 @@ void SchematicView::paintEvent(QPaintEvent *)
         painter.setPen(QPen(palette().highlight(), 1, Qt::DotLine));
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
+    finishLoading();
     if (m_path.isEmpty())
         return;
     // Scaled smoothly once per size, at the screen's pixel density.

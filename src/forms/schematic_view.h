@@ -6,15 +6,22 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <future>
+
 class SchematicView : public QWidget {
     Q_OBJECT
 
 public:
     explicit SchematicView(QWidget *parent = nullptr);
+    ~SchematicView() override;
 
-    // Loads a PNG picture; on any failure the view is cleared and false returned.
-    // Only the size shown is kept in memory.
+    // Loads a PNG picture: false, with the view cleared, when the file is missing or
+    // not a PNG. Only the size shown is kept in memory. The picture itself is read on
+    // another thread and taken by the next paint (or finishLoading()); should it turn
+    // out unreadable then (a file cut short), the view clears and says pictureFailed().
     bool loadPicture(const QString &path);
+    // Waits for a picture being read and takes it.
+    void finishLoading();
     void clear();
     // The picture at full size, read again from its file; null without one.
     QImage picture() const;
@@ -24,11 +31,18 @@ public:
 
     QSize sizeHint() const override { return {360, 300}; }
 
+signals:
+    void pictureFailed();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     QSize fittedSize(const QSize &picture) const;
+    // The size, in device pixels, to read a picture of size `picture` at, and the
+    // pixel ratio it is then drawn with.
+    QSize targetSize(const QSize &picture, qreal *ratio) const;
+    void dropPending();
     // The picture in `path` fitted to the view at its pixel density; null when
     // the file cannot be read whole.
     QPixmap scaledPicture(const QString &path, QSize *pictureSize) const;
@@ -36,4 +50,6 @@ private:
     QString m_path;
     QSize m_pictureSize;
     QPixmap m_scaled;  // the picture fitted to the view, kept until the size changes
+    std::future<QImage> m_pending;  // the picture being read for the next paint
+    qreal m_pendingRatio = 1.0;
 };

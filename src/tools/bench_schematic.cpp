@@ -1,7 +1,8 @@
 // bench_schematic: the time the schematic panel takes to read its picture at the
 // size it shows it, in the main window as the program builds it at start-up (the
 // first module in a fresh home). Each run reads the file afresh, as a module
-// change does; the figures are the median and quartiles over the runs.
+// change does (the reading on its own thread included: the clock waits for it);
+// the figures are the median and quartiles over the runs.
 //
 //   bench_schematic [RUNS]     (default 200)
 #include "common/module_catalogue.h"
@@ -40,7 +41,9 @@ int main(int argc, char *argv[])
     for (int run = 0; run < runs; ++run) {
         QElapsedTimer clock;
         clock.start();
-        if (!view->loadPicture(path)) {
+        const bool loaded = view->loadPicture(path);
+        view->finishLoading();
+        if (!loaded || view->path().isEmpty()) {
             std::fprintf(stderr, "bench_schematic: %s cannot be read\n", qPrintable(path));
             return 1;
         }

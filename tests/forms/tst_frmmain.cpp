@@ -20,6 +20,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -165,6 +167,28 @@ private slots:
         QCOMPARE(marker(), QStringLiteral(" No picture!"));
         ProgramFolder = programFolder;
         select("Half wave rectifier");
+        QVERIFY(!child<SchematicView>("Image1")->picture().isNull());
+        QCOMPARE(marker(), QString());
+
+        // A picture cut short after its header is found out as it is read: the
+        // same notice, once the view has taken what the reading gave.
+        QTemporaryDir cut;
+        QVERIFY(QDir().mkpath(cut.filePath("figures")));
+        for (const QFileInfo &figure : QDir(programFolder + "figures").entryInfoList({"*.png"})) {
+            QFile source(figure.filePath());
+            QVERIFY(source.open(QIODevice::ReadOnly));
+            QFile target(cut.filePath("figures/" + figure.fileName()));
+            QVERIFY(target.open(QIODevice::WriteOnly));
+            target.write(source.read(source.size() / 2));
+        }
+        ProgramFolder = cut.path() + "/";
+        select("Graetz-bridge rectifier");
+        child<SchematicView>("Image1")->finishLoading();
+        QVERIFY(child<SchematicView>("Image1")->picture().isNull());
+        QCOMPARE(marker(), QStringLiteral(" No picture!"));
+        ProgramFolder = programFolder;
+        select("Half wave rectifier");
+        child<SchematicView>("Image1")->finishLoading();
         QVERIFY(!child<SchematicView>("Image1")->picture().isNull());
         QCOMPARE(marker(), QString());
     }

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -77,6 +78,8 @@ private slots:
         QCOMPARE(view.picture().size(), QSize(400, 300));
     }
 
+    // A file cut short within its picture is found out on the reading thread: the
+    // view clears and says so. One cut within its header, or missing, is refused at once.
     void fileCutShortIsRefused()
     {
         QTemporaryDir folder;
@@ -89,9 +92,42 @@ private slots:
 
         SchematicView view;
         view.resize(204, 154);
-        QVERIFY(!view.loadPicture(path));
+        QSignalSpy failed(&view, &SchematicView::pictureFailed);
+        view.loadPicture(path);
+        view.finishLoading();
+        QCOMPARE(failed.count(), 1);
+        QVERIFY(view.path().isEmpty());
         QVERIFY(view.picture().isNull());
+
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.resize(20));
+        file.close();
+        QVERIFY(!view.loadPicture(path));
         QVERIFY(!view.loadPicture(folder.filePath(QStringLiteral("missing.png"))));
+        QCOMPARE(failed.count(), 1);
+    }
+
+    // A picture read while the window goes on is the one painted, and a second one
+    // asked for before the first was painted replaces it.
+    void pictureReadOnTheSideIsPainted()
+    {
+        QTemporaryDir folder;
+        const QString dark = folder.filePath(QStringLiteral("dark.png")),
+                      light = folder.filePath(QStringLiteral("light.png"));
+        QImage card(400, 300, QImage::Format_Grayscale8);
+        card.fill(0);
+        QVERIFY(card.save(dark, "PNG"));
+        card.fill(255);
+        QVERIFY(card.save(light, "PNG"));
+
+        SchematicView view;
+        view.resize(204, 154);
+        QVERIFY(view.loadPicture(dark));
+        QVERIFY(view.loadPicture(light));
+        const QImage shown = view.grab().toImage();
+        QCOMPARE(qGray(shown.pixel(100, 75)), 255);
+        QCOMPARE(view.shownSize(), QSize(200, 150));
+        QCOMPARE(view.path(), light);
     }
 
     // A panel larger than the picture enlarges it the general way.

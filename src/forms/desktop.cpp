@@ -11,8 +11,42 @@
 #include <QStringList>
 #include <QTranslator>
 
+#include <thread>
+
+#ifdef VOLTSMITH_HAVE_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
+
+namespace {
+
+// Qt reads the system's font configuration (some 6 ms of parsing its files) when
+// the window first measures a text. Read on a second thread while Qt starts up, it
+// is ready by then: Qt finds it made. Should the two meet, fontconfig keeps one of
+// the two copies and frees the other.
+class FontConfigurationReader {
+public:
+    FontConfigurationReader()
+    {
+#ifdef VOLTSMITH_HAVE_FONTCONFIG
+        m_thread = std::thread([] { FcInit(); });
+#endif
+    }
+    ~FontConfigurationReader()
+    {
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+
+private:
+    std::thread m_thread;
+};
+
+} // namespace
+
 int RunDesktop(int argc, char *argv[], QTranslator *catalogue)
 {
+    const FontConfigurationReader fonts;
+
     // The command line is the program's alone and cannot fail: Qt would act on its
     // own options ("-platform", "-display", "-style" …), abort on some and take
     // others out of the list. Qt sees the program name only; the platform comes

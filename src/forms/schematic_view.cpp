@@ -7,6 +7,7 @@
 #include <png.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <csetjmp>
 #include <cstdio>
@@ -271,7 +272,14 @@ bool SchematicView::loadPicture(const QString &path)
     // its work (filling the grids, or showing itself at start-up); the first paint
     // takes the result.
     const QSize target = targetSize(size, &m_pendingRatio);
-    m_pending = std::async(std::launch::async, [path, size, target] { return reducedPicture(path, size, target); });
+    m_pending = std::async(std::launch::async, [this, path, size, target] {
+        QImage shrunk = reducedPicture(path, size, target);
+        // Taken at once even while the view is hidden (behind the parts list), so
+        // that a picture that failed is noted as missing straight away. The view
+        // waits for this thread before it goes, so it is still there to post to.
+        QMetaObject::invokeMethod(this, [this] { takeReadyPicture(); }, Qt::QueuedConnection);
+        return shrunk;
+    });
     m_path = path;
     m_pictureSize = size;
     m_scaled = QPixmap();
@@ -291,6 +299,13 @@ void SchematicView::finishLoading()
     }
     m_scaled = QPixmap::fromImage(shrunk);
     m_scaled.setDevicePixelRatio(m_pendingRatio);
+}
+
+void SchematicView::takeReadyPicture()
+{
+    // A later picture may have taken the place of the one that was ready.
+    if (m_pending.valid() && m_pending.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+        finishLoading();
 }
 
 void SchematicView::dropPending()

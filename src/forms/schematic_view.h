@@ -17,8 +17,9 @@ public:
 
     // Loads a PNG picture: false, with the view cleared, when the file is missing or
     // not a PNG. Only the size shown is kept in memory. The picture itself is read on
-    // another thread and taken by the next paint (or finishLoading()); should it turn
-    // out unreadable then (a file cut short), the view clears and says pictureFailed().
+    // another thread and taken when it is ready (through the event loop), or by the
+    // next paint or finishLoading() if that comes first; should it turn out unreadable
+    // then (a file cut short), the view clears and says pictureFailed().
     bool loadPicture(const QString &path);
     // Waits for a picture being read and takes it.
     void finishLoading();
@@ -43,6 +44,7 @@ private:
     // pixel ratio it is then drawn with.
     QSize targetSize(const QSize &picture, qreal *ratio) const;
     void dropPending();
+    void takeReadyPicture();
     // The picture in `path` fitted to the view at its pixel density; null when
     // the file cannot be read whole.
     QPixmap scaledPicture(const QString &path, QSize *pictureSize) const;

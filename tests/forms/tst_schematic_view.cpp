@@ -99,6 +99,14 @@ private slots:
         QVERIFY(view.path().isEmpty());
         QVERIFY(view.picture().isNull());
 
+        // A view that is not shown (never painted) learns it all the same.
+        SchematicView hidden;
+        hidden.resize(204, 154);
+        QSignalSpy hiddenFailed(&hidden, &SchematicView::pictureFailed);
+        hidden.loadPicture(path);
+        QTRY_COMPARE(hiddenFailed.count(), 1);
+        QVERIFY(hidden.path().isEmpty());
+
         QVERIFY(file.open(QIODevice::ReadWrite));
         QVERIFY(file.resize(20));
         file.close();

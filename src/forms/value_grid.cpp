@@ -4,12 +4,51 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
 #include <QScrollBar>
+#include <QStyleOptionHeader>
 
 namespace {
 
-// The title row's colour, the same in light and dark themes.
+// The title row's colour, the same in light and dark themes, and its lines.
 const QColor kTitleRowColour(184, 191, 228);
+const QColor kTitleLineColour(0x8c, 0x8c, 0x8c);
+
+// The title row: each section filled with the title colour, a line on its right
+// and at its foot, and its text in black, 3 pixels in from the left. Painted here
+// rather than by a style sheet, whose style costs each grid a millisecond to make.
+class TitleHeader : public QHeaderView {
+    static constexpr int kTextIndent = 3;
+
+public:
+    explicit TitleHeader(QWidget *parent)
+        : QHeaderView(Qt::Horizontal, parent)
+    {
+    }
+
+protected:
+    // As wide as the style makes a section for its text, and the padding and the
+    // line besides; one pixel taller for the line at the foot.
+    QSize sectionSizeFromContents(int logicalIndex) const override
+    {
+        return QHeaderView::sectionSizeFromContents(logicalIndex) + QSize(kTextIndent + 1, 1);
+    }
+
+    void paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const override
+    {
+        if (!rect.isValid())
+            return;
+        painter->fillRect(rect, kTitleRowColour);
+        painter->fillRect(QRect(rect.right(), rect.top(), 1, rect.height()), kTitleLineColour);
+        painter->fillRect(QRect(rect.left(), rect.bottom(), rect.width(), 1), kTitleLineColour);
+        QStyleOptionHeaderV2 option;
+        initStyleOption(&option);
+        initStyleOptionForIndex(&option, logicalIndex);
+        option.rect = rect.adjusted(kTextIndent, 0, -1, -1);
+        option.palette.setColor(QPalette::ButtonText, Qt::black);
+        style()->drawControl(QStyle::CE_HeaderLabel, &option, painter, this);
+    }
+};
 
 bool isTyping(const QKeyEvent *event)
 {
@@ -33,6 +72,7 @@ ValueGrid::ValueGrid(QWidget *parent)
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
 
     // The title row is shown by the horizontal header, which does not scroll.
+    setHorizontalHeader(new TitleHeader(this));
     QHeaderView *titles = horizontalHeader();
     titles->setVisible(true);
     titles->setMinimumSectionSize(0);
@@ -42,10 +82,6 @@ ValueGrid::ValueGrid(QWidget *parent)
     titles->setHighlightSections(false);
     titles->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     titles->setFixedHeight(verticalHeader()->defaultSectionSize());
-    titles->setStyleSheet(QStringLiteral("QHeaderView::section { background-color: %1; color: black;"
-                                         " border: none; border-right: 1px solid #8c8c8c;"
-                                         " border-bottom: 1px solid #8c8c8c; padding-left: 3px; }")
-                              .arg(kTitleRowColour.name()));
 
     connect(itemDelegate(), &QAbstractItemDelegate::closeEditor, this, [this] { emit editingDone(); });
 }

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QHeaderView>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -287,6 +288,20 @@ private slots:
         QVERIFY(titles->isVisible());
         for (int c = 0; c < 3; ++c)
             QCOMPARE(results->horizontalHeaderItem(c)->text(), results->cellText(c, 0));
+        // Drawn in the title colour with a grey line at each section's right and
+        // foot, and the text in black.
+        const QImage drawn = titles->grab().toImage();
+        const qreal ratio = drawn.devicePixelRatio();
+        const int right = titles->sectionViewportPosition(0) + titles->sectionSize(0) - 1;
+        QCOMPARE(QColor(drawn.pixel(int((right - 2) * ratio), int(2 * ratio))), QColor(184, 191, 228));
+        QCOMPARE(QColor(drawn.pixel(int(right * ratio), int(2 * ratio))), QColor(140, 140, 140));
+        QCOMPARE(QColor(drawn.pixel(int((right - 2) * ratio), drawn.height() - 1)), QColor(140, 140, 140));
+        int darkest = 255;
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < int(right * ratio); ++x)
+                darkest = qMin(darkest, qGray(drawn.pixel(x, y)));
+        }
+        QVERIFY2(darkest < 60, qPrintable(QString::number(darkest)));
         // Scrolled to the bottom of a short grid, the titles are still shown above the rows.
         results->resize(results->width(), titles->height() + 3 * results->rowHeight(1));
         results->verticalScrollBar()->setValue(results->verticalScrollBar()->maximum());

@@ -9,8 +9,7 @@
 set -eu
 
 packages="cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools
-qt6-l10n-tools qt6-translations-l10n libgl-dev fonts-dejavu-core dpkg-dev libngspice0-dev libpng-dev
-libfontconfig-dev"
+qt6-l10n-tools qt6-translations-l10n libgl-dev fonts-dejavu-core dpkg-dev libngspice0-dev libpng-dev"
 case "${1:-}" in
 --test) packages="$packages xvfb xauth x11-utils libasan8 libubsan1 liblsan0 libngspice0 ngspice" ;;
 --bench) packages="$packages xvfb x11-utils hyperfine time" ;;

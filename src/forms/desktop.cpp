@@ -13,8 +13,8 @@
 
 #include <thread>
 
-#ifdef VOLTSMITH_HAVE_FONTCONFIG
-#include <fontconfig/fontconfig.h>
+#ifdef Q_OS_LINUX
+#include <dlfcn.h>
 #endif
 
 namespace {
@@ -22,13 +22,16 @@ namespace {
 // Qt reads the system's font configuration (some 6 ms of parsing its files) when
 // the window first measures a text. Read on a second thread while Qt starts up, it
 // is ready by then: Qt finds it made. Should the two meet, fontconfig keeps one of
-// the two copies and frees the other.
+// the two copies and frees the other. Where Qt draws text through fontconfig, its
+// libraries have loaded fontconfig already; the program does not link it itself.
 class FontConfigurationReader {
 public:
     FontConfigurationReader()
     {
-#ifdef VOLTSMITH_HAVE_FONTCONFIG
-        m_thread = std::thread([] { FcInit(); });
+#ifdef Q_OS_LINUX
+        using Init = int (*)();
+        if (const auto init = reinterpret_cast<Init>(dlsym(RTLD_DEFAULT, "FcInit")))
+            m_thread = std::thread(init);
 #endif
     }
     ~FontConfigurationReader()

@@ -2,9 +2,9 @@
 
 #include <QFile>
 #include <QGuiApplication>
-#include <QStyleOption>
 #include <QPixmap>
 #include <QSize>
+#include <QStyleOption>
 #include <QSysInfo>
 
 #include <png.h>

@@ -11,7 +11,6 @@
 #include <cmath>
 #include <csetjmp>
 #include <cstdio>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -49,13 +48,12 @@ std::vector<Span> spansOf(int sourceLength, int targetLength)
     return spans;
 }
 
-// Reads a PNG file row by row into grey and averages it down to the size that
-// `targetFor` gives for the picture's own, as it goes, so that the full-size
-// picture is never in memory: a schematic is far larger than the panel shows it.
-// Returns a null image on any error, and for pictures it cannot stream
-// (interlaced ones) or enlarge; `size` gets the picture's own size when the
-// header could be read and names a usable size.
-QImage readGreyShrunk(const QString &path, const std::function<QSize(QSize)> &targetFor, QSize *size)
+// Reads a PNG file of size `expected` row by row into grey and averages it down to
+// `target` as it goes, so that the full-size picture is never in memory: a
+// schematic is far larger than the panel shows it. Returns a null image on any
+// error, for a file that is no longer of that size, and for pictures it cannot
+// stream (interlaced ones) or enlarge.
+QImage readGreyShrunk(const QString &path, QSize expected, QSize target)
 {
     const std::unique_ptr<FILE, int (*)(FILE *)> file(std::fopen(QFile::encodeName(path).constData(), "rb"),
                                                       &std::fclose);
@@ -90,11 +88,10 @@ QImage readGreyShrunk(const QString &path, const std::function<QSize(QSize)> &ta
         return {};
     }
     const int sw = int(width), sh = int(height);
-    *size = QSize(sw, sh);
-    const QSize target = targetFor(*size);
     const int colour = png_get_color_type(png, info);
     const bool streamable = png_get_interlace_type(png, info) == PNG_INTERLACE_NONE;
-    if (target.isEmpty() || target.width() > sw || target.height() > sh || !streamable) {
+    if (QSize(sw, sh) != expected || target.isEmpty() || target.width() > sw || target.height() > sh
+        || !streamable) {
         png_destroy_read_struct(&png, &info, nullptr);
         return {};
     }
@@ -199,10 +196,10 @@ QSize pngSize(const QString &path)
 // Safe on any thread: it touches no widget.
 QImage reducedPicture(const QString &path, QSize expected, QSize target)
 {
-    QSize size;
-    QImage shrunk = readGreyShrunk(path, [&](QSize picture) { return picture == expected ? target : QSize(); }, &size);
-    if (shrunk.isNull() && size == expected) {
-        // Enlarged, interlaced or otherwise unusual: the general way.
+    QImage shrunk = readGreyShrunk(path, expected, target);
+    if (shrunk.isNull()) {
+        // Enlarged, interlaced or otherwise unusual: the general way, which refuses a
+        // file cut short or no longer that picture as well.
         const QImage whole = QImageReader(path, "png").read();
         if (whole.size() == expected)
             shrunk = whole.scaled(target, Qt::KeepAspectRatio, Qt::SmoothTransformation);

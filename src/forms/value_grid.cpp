@@ -1,6 +1,7 @@
 #include "forms/value_grid.h"
 
 #include <QAbstractItemDelegate>
+#include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -331,11 +332,55 @@ int ValueGrid::columnWidthFor(int column, const QStringList &texts) const
     QStyleOptionViewItem option;
     initViewItemOption(&option);
     option.features |= QStyleOptionViewItem::HasDisplay;
+    const int line = showGrid() ? 1 : 0;
+    auto cellWidth = [&](const QString &text) {
+        // The delegate shows a line break as a line of its own.
+        option.text = QString(text).replace(QLatin1Char('\n'), QChar::LineSeparator);
+        return style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this).width() + line;
+    };
     int width = horizontalHeader()->sectionSizeHint(column);
+
+    // Laying a text out costs far more than adding up the advances of its
+    // characters, and the column takes the widest text only. The sum is within a
+    // few per cent of the laid-out width (kerning, ligatures), so only the texts
+    // whose sum comes near the largest are laid out; a text the sum cannot
+    // judge (lines, surrogates, scripts that are shaped) always is.
+    constexpr double kSpread = 0.1;
+    constexpr int kSlack = 3;
+    const QFontMetrics &metrics = option.fontMetrics;
+    QHash<char16_t, int> advances;
+    auto estimate = [&](const QString &text) {
+        int sum = 0;
+        for (const QChar c : text) {
+            if (c.isSurrogate() || c == QLatin1Char('\n') || c.category() == QChar::Separator_Line
+                || c.category() == QChar::Separator_Paragraph)
+                return -1;
+            const QChar::Script script = c.script();
+            if (script != QChar::Script_Common && script != QChar::Script_Inherited && script != QChar::Script_Latin
+                && script != QChar::Script_Greek && script != QChar::Script_Cyrillic)
+                return -1;
+            auto at = advances.constFind(c.unicode());
+            if (at == advances.cend())
+                at = advances.insert(c.unicode(), metrics.horizontalAdvance(c));
+            sum += *at;
+        }
+        return sum;
+    };
+    QHash<QString, int> estimates;
+    int surest = 0;  // the least width the widest estimated text can have
     for (const QString &text : texts) {
-        option.text = text;
-        const QSize cell = style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this);
-        width = qMax(width, cell.width() + (showGrid() ? 1 : 0));
+        if (estimates.contains(text))
+            continue;
+        const int sum = estimate(text);
+        estimates.insert(text, sum);
+        if (sum < 0)
+            width = qMax(width, cellWidth(text));
+        else
+            surest = qMax(surest, int(sum * (1 - kSpread)) - kSlack);
+    }
+    for (auto at = estimates.cbegin(); at != estimates.cend(); ++at) {
+        if (at.value() >= 0 && at.value() * (1 + kSpread) + kSlack >= surest)
+            width = qMax(width, cellWidth(at.key()));
     }
     return width;
 }

@@ -1,7 +1,8 @@
 // The grids under a user's hands: an edit left open when a command runs, clicks
 // and keys in quick succession, the keyboard path through the window, a bad
 // value shown where it is, the fixed title row, rows that fit at the start-up
-// size and tool tips that show what a narrow column cuts off.
+// size, tool tips that show what a narrow column cuts off, and the width a column
+// needs for the texts it may hold.
 #include "common/calculate_command.h"
 #include "common/module_catalogue.h"
 #include "common/number_text.h"
@@ -418,6 +419,41 @@ private slots:
         for (int row = 1; row < results->rowCount(); ++row)
             QCOMPARE(results->item(row, 1)->toolTip(), results->cellText(1, row));
         QCOMPARE(results->item(1, 1)->toolTip(), QStringLiteral("30.636"));
+    }
+
+    // The width found for a list of texts is the one Qt gives the column when its
+    // cells hold them, whichever text is the widest once laid out: kerning and
+    // ligatures, accents, scripts that are shaped, lines and surrogates.
+    void columnWidthForIsWhatTheCellsNeed_data()
+    {
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("none") << QStringList();
+        QTest::newRow("duplicates") << QStringList{"Uout", "Output voltage", "Output voltage", "Uout"};
+        QTest::newRow("near misses") << QStringList{"Output voltage of the regulator",
+                                                     "Output voltage of the regulator.", "Output voltage of the"};
+        QTest::newRow("kerning") << QStringList{"AVAVAVAVAVAVAVAVAVAV", "WWWWWWWWWWWWWWW", "To Ty Yo Vo Wa"};
+        QTest::newRow("narrow letters") << QStringList{"iiiiiiiiiiiiiiiiiiiiiiiiiiiiii", "mmmmmmmmmmmmm",
+                                                        "ffffffiiiiiiffffflllll"};
+        QTest::newRow("accents") << QStringList{"Kimen\u0151 fesz\u00fclts\u00e9g", "Ausgangsspannung gr\u00f6\u00dfter Wert",
+                                                 "e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301"};
+        QTest::newRow("units") << QStringList{"R [\u03a9]", "C [\u00b5F]", "\u0394U [V]"};
+        QTest::newRow("shaped script") << QStringList{"abc", "\u05e9\u05dc\u05d5\u05dd \u05e2\u05d5\u05dc\u05dd"};
+        QTest::newRow("lines") << QStringList{"short", "a\nsecond line that is much longer than the first"};
+        QTest::newRow("surrogates") << QStringList{"ab", QString::fromUtf8("\xf0\x9d\x90\x80\xf0\x9d\x90\x81\xf0\x9d\x90\x82")};
+    }
+
+    void columnWidthForIsWhatTheCellsNeed()
+    {
+        QFETCH(QStringList, texts);
+        ValueGrid target;
+        target.setColumnCount(2);
+        target.setRowCountKeepingTitle(1 + int(texts.size()));
+        target.setCellText(1, 0, QStringLiteral("Description"));
+        for (int row = 0; row < texts.size(); ++row)
+            target.setCellText(1, row + 1, texts[row]);
+        // Qt's own measure over the cells, title row included, as resizeColumnToContents takes it.
+        const int cells = qMax(static_cast<QAbstractItemView &>(target).sizeHintForColumn(1), target.horizontalHeader()->sectionSizeHint(1));
+        QCOMPARE(target.columnWidthFor(1, texts + QStringList{"Description"}), cells);
     }
 };
 

@@ -265,9 +265,26 @@ bool SchematicView::loadPicture(const QString &path)
         update();
         return true;
     }
-    // The rest of the file is read on another thread while the window goes on with
-    // its work (filling the grids, or showing itself at start-up); the first paint
-    // takes the result.
+    // The rest of the file is read on another thread, started once the work under
+    // way is done: at start-up, once the window is on the screen and laid out, so
+    // that the reading neither holds up its showing nor is made for a size the
+    // view no longer has. The first paint takes the result.
+    m_path = path;
+    m_pictureSize = size;
+    m_scaled = QPixmap();
+    m_readQueued = true;
+    QMetaObject::invokeMethod(this, &SchematicView::startReading, Qt::QueuedConnection);
+    update();
+    return true;
+}
+
+void SchematicView::startReading()
+{
+    if (!m_readQueued)
+        return;
+    m_readQueued = false;
+    const QString path = m_path;
+    const QSize size = m_pictureSize;
     const QSize target = targetSize(size, &m_pendingRatio);
     m_pending = std::async(std::launch::async, [this, path, size, target] {
         QImage shrunk = reducedPicture(path, size, target);
@@ -277,15 +294,11 @@ bool SchematicView::loadPicture(const QString &path)
         QMetaObject::invokeMethod(this, [this] { takeReadyPicture(); }, Qt::QueuedConnection);
         return shrunk;
     });
-    m_path = path;
-    m_pictureSize = size;
-    m_scaled = QPixmap();
-    update();
-    return true;
 }
 
 void SchematicView::finishLoading()
 {
+    startReading();
     if (!m_pending.valid())
         return;
     const QImage shrunk = m_pending.get();
@@ -307,6 +320,7 @@ void SchematicView::takeReadyPicture()
 
 void SchematicView::dropPending()
 {
+    m_readQueued = false;
     if (m_pending.valid())
         m_pending.wait();
     m_pending = std::future<QImage>();

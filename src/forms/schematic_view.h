@@ -17,8 +17,9 @@ public:
 
     // Loads a PNG picture: false, with the view cleared, when the file is missing or
     // not a PNG. Only the size shown is kept in memory. The picture itself is read on
-    // another thread and taken when it is ready (through the event loop), or by the
-    // next paint or finishLoading() if that comes first; should it turn out unreadable
+    // another thread, from when the event loop next runs, and taken when it is ready
+    // (through the event loop), or by the next paint or finishLoading() if that comes
+    // first; should it turn out unreadable
     // then (a file cut short), the view clears and says pictureFailed().
     bool loadPicture(const QString &path);
     // Waits for a picture being read and takes it.
@@ -43,6 +44,8 @@ private:
     // The size, in device pixels, to read a picture of size `picture` at, and the
     // pixel ratio it is then drawn with.
     QSize targetSize(const QSize &picture, qreal *ratio) const;
+    // Starts reading the picture that loadPicture() left to be read, if it still is.
+    void startReading();
     void dropPending();
     void takeReadyPicture();
     // The picture in `path` fitted to the view at its pixel density; null when
@@ -52,6 +55,7 @@ private:
     QString m_path;
     QSize m_pictureSize;
     QPixmap m_scaled;  // the picture fitted to the view, kept until the size changes
+    bool m_readQueued = false;      // the picture is still to be read
     std::future<QImage> m_pending;  // the picture being read for the next paint
     qreal m_pendingRatio = 1.0;
 };

@@ -138,6 +138,21 @@ private slots:
         QCOMPARE(view.path(), light);
     }
 
+    // The window loads its first picture while it is still being laid out: the
+    // picture is read at the size the view has once the window goes on, not at the
+    // one it had when asked, so the first paint has nothing left to read.
+    void pictureIsReadAtTheSizeTheViewEndsUpWith()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("card.png"));
+        QVERIFY(testCard().convertToFormat(QImage::Format_Grayscale8).save(path, "PNG"));
+        SchematicView view;
+        view.resize(204, 154);
+        QVERIFY(view.loadPicture(path));
+        view.resize(304, 229);
+        QTRY_COMPARE(view.shownSize(), QSize(300, 225));
+    }
+
     // A panel larger than the picture enlarges it the general way.
     void largerPanelEnlarges()
     {

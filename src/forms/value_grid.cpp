@@ -342,15 +342,16 @@ int ValueGrid::columnWidthFor(int column, const QStringList &texts) const
 
     // Laying a text out costs far more than adding up the advances of its
     // characters, and the column takes the widest text only. The sum is within a
-    // few per cent of the laid-out width (kerning, ligatures), so only the texts
-    // whose sum comes near the largest are laid out; a text the sum cannot
-    // judge (lines, surrogates, scripts that are shaped) always is.
-    constexpr double kSpread = 0.1;
-    constexpr int kSlack = 3;
-    const QFontMetrics &metrics = option.fontMetrics;
-    QHash<char16_t, int> advances;
-    auto estimate = [&](const QString &text) {
-        int sum = 0;
+    // few per cent of the laid-out width (kerning, ligatures; for the catalogue's
+    // texts in each language within a pixel and a half), so only the texts whose
+    // sum comes near the largest are laid out; a text the sum cannot judge
+    // (lines, surrogates, scripts that are shaped) always is.
+    constexpr qreal kSpread = 0.05;
+    constexpr qreal kSlack = 3;
+    const QFontMetricsF metrics(option.font, this);
+    QHash<char16_t, qreal> advances;
+    auto estimate = [&](const QString &text) -> qreal {
+        qreal sum = 0;
         for (const QChar c : text) {
             if (c.isSurrogate() || c == QLatin1Char('\n') || c.category() == QChar::Separator_Line
                 || c.category() == QChar::Separator_Paragraph)
@@ -366,17 +367,17 @@ int ValueGrid::columnWidthFor(int column, const QStringList &texts) const
         }
         return sum;
     };
-    QHash<QString, int> estimates;
-    int surest = 0;  // the least width the widest estimated text can have
+    QHash<QString, qreal> estimates;
+    qreal surest = 0;  // the least width the widest estimated text can have
     for (const QString &text : texts) {
         if (estimates.contains(text))
             continue;
-        const int sum = estimate(text);
+        const qreal sum = estimate(text);
         estimates.insert(text, sum);
         if (sum < 0)
             width = qMax(width, cellWidth(text));
         else
-            surest = qMax(surest, int(sum * (1 - kSpread)) - kSlack);
+            surest = qMax(surest, sum * (1 - kSpread) - kSlack);
     }
     for (auto at = estimates.cbegin(); at != estimates.cend(); ++at) {
         if (at.value() >= 0 && at.value() * (1 + kSpread) + kSlack >= surest)
